@@ -1,0 +1,5 @@
+if(SMOKESTACK_SANITIZE)
+    set(SAN_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_compile_options(${SAN_FLAGS})
+    add_link_options(${SAN_FLAGS})
+endif()

@@ -1,0 +1,123 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <functional>
+#include <sstream>
+
+namespace smokestack {
+
+namespace {
+
+struct OptionSpec {
+    const char* name;
+    const char* argument;  // nullptr: a switch without argument
+    const char* help;
+    std::function<bool(Options&, const std::string&)> apply;
+};
+
+bool parseDouble(const std::string& text, double& out) {
+    auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+    return r.ec == std::errc{} && r.ptr == text.data() + text.size();
+}
+
+bool parseInt(const std::string& text, std::int32_t& out) {
+    auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+    return r.ec == std::errc{} && r.ptr == text.data() + text.size();
+}
+
+const std::vector<OptionSpec>& specs() {
+    static const std::vector<OptionSpec> list = {
+        {"--help", nullptr, "Show this list of options and exit.",
+         [](Options& o, const std::string&) { return o.help = true; }},
+        {"--headless", nullptr, "Run without a window (no drawing, no input).",
+         [](Options& o, const std::string&) { return o.headless = true; }},
+        {"--sim-seconds", "S",
+         "Headless: run S seconds of game time in steps of 1/60 s as fast as possible, then exit.",
+         [](Options& o, const std::string& v) {
+             double s;
+             if (!parseDouble(v, s) || s < 0) return false;
+             o.simSeconds = s;
+             return true;
+         }},
+        {"--data-dir", "DIR",
+         "Keep the preferences, save files and log in DIR (default: the per-user data folder, "
+         "or $SMOKESTACK_DATA_DIR).",
+         [](Options& o, const std::string& v) {
+             o.dataDir = v;
+             return !v.empty();
+         }},
+        {"--content", "DIR", "Read the game's content from DIR (default: ./content).",
+         [](Options& o, const std::string& v) {
+             o.contentDir = v;
+             return !v.empty();
+         }},
+        {"--clock-offset", "SECONDS",
+         "Shift the UTC clock by SECONDS (positive: the future), to try offline progress.",
+         [](Options& o, const std::string& v) { return parseDouble(v, o.clockOffsetSeconds); }},
+        {"--seed", "N", "Seed the shared random generator with the integer N.",
+         [](Options& o, const std::string& v) {
+             std::int32_t n;
+             if (!parseInt(v, n)) return false;
+             o.seed = n;
+             return true;
+         }},
+        {"--time-scale", "X", "Run the game clock X times faster (0 freezes it).",
+         [](Options& o, const std::string& v) {
+             return parseDouble(v, o.timeScale) && o.timeScale >= 0;
+         }},
+    };
+    return list;
+}
+
+}  // namespace
+
+std::optional<Options> Options::parse(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::string value;
+        bool inlineValue = false;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            inlineValue = true;
+        }
+        const OptionSpec* spec = nullptr;
+        for (const auto& s : specs())
+            if (arg == s.name) spec = &s;
+        if (!spec) {
+            error = "unknown option: " + args[i];
+            return std::nullopt;
+        }
+        if (spec->argument && !inlineValue) {
+            if (i + 1 >= args.size()) {
+                error = std::string("option ") + spec->name + " needs " + spec->argument;
+                return std::nullopt;
+            }
+            value = args[++i];
+        }
+        if (!spec->apply(o, value)) {
+            error = std::string("bad value for ") + spec->name + ": " + value;
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+std::string Options::usage() {
+    std::ostringstream out;
+    out << "Usage: smokestack [options]\n\nOptions:\n";
+    for (const auto& s : specs()) {
+        std::string left =
+            std::string("  ") + s.name + (s.argument ? std::string(" ") + s.argument : "");
+        out << left;
+        if (left.size() < 26)
+            out << std::string(26 - left.size(), ' ');
+        else
+            out << "\n" << std::string(26, ' ');
+        out << s.help << "\n";
+    }
+    return out.str();
+}
+
+}  // namespace smokestack

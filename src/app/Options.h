@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace smokestack {
+
+// Command-line options of the smokestack executable.
+struct Options {
+    bool help = false;
+    bool headless = false;
+    std::optional<double> simSeconds;  // headless: game seconds to run, then exit
+    std::filesystem::path dataDir;     // empty: the per-user default
+    std::filesystem::path contentDir;  // empty: ./content
+    double clockOffsetSeconds = 0;     // shifts the UTC clock (try offline progress by hand)
+    std::optional<std::int32_t> seed;  // the shared random generator's seed
+    double timeScale = 1;
+
+    // Parses argv; on a bad option returns nullopt and fills `error`.
+    static std::optional<Options> parse(const std::vector<std::string>& args, std::string& error);
+    static std::string usage();
+};
+
+}  // namespace smokestack

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Whole-file helpers for the small files in the app's data folder (save records, settings).
+namespace eng::files {
+
+bool exists(const std::filesystem::path& p);
+// The whole content; nullopt when the file is missing, is a folder or cannot be read.
+std::optional<std::string> readAllText(const std::filesystem::path& p);
+// Replaces the whole file atomically: writes a temporary file beside it, flushes it to the disk
+// and renames it over the target, so a reader or a crash sees either the old or the new content.
+// Missing parent folders are created. Returns false and fills *error on failure; the old file is
+// then untouched.
+bool writeAllTextAtomic(const std::filesystem::path& p, std::string_view text,
+                        std::string* error = nullptr);
+// True when a file was removed; false when there was none or it could not be removed.
+bool remove(const std::filesystem::path& p);
+
+}  // namespace eng::files
+
+namespace eng {
+
+// The per-user data folder: $SMOKESTACK_DATA_DIR when set and not empty; else
+// $XDG_DATA_HOME/smokestack/Smokestack (absolute paths only); else
+// $HOME/.local/share/smokestack/Smokestack; else ./userdata.
+std::filesystem::path defaultDataDir();
+
+}  // namespace eng

@@ -1,0 +1,486 @@
+#include "engine/PrefsStore.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <atomic>
+#include <limits>
+#include <system_error>
+
+#include "engine/Log.h"
+
+namespace eng {
+
+namespace {
+
+// Stored in the kind column; never renumber (players' files hold these).
+constexpr int kKindInt = 0;
+constexpr int kKindFloat = 1;
+constexpr int kKindString = 2;
+
+constexpr double kFlushInterval = 1.0;
+
+std::uint64_t nextEpoch() {
+    static std::atomic<std::uint64_t> counter{0};
+    return ++counter;
+}
+
+// Damaged or foreign content (as opposed to a file we merely cannot reach right now).
+bool isUnreadableContent(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string describe(sqlite3* db, int rc) {
+    std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    return text.empty() ? std::string(sqlite3_errstr(rc)) : text;
+}
+
+std::filesystem::path withSuffix(const std::filesystem::path& p, std::string_view suffix) {
+    std::filesystem::path out = p;
+    out += suffix;
+    return out;
+}
+
+}  // namespace
+
+PrefsStore::PrefsStore(std::filesystem::path dbFile)
+    : file_(std::move(dbFile)), epoch_(nextEpoch()) {
+    open();
+}
+
+PrefsStore::~PrefsStore() {
+    flush();
+    close();
+}
+
+// ---- reads and writes ----
+
+const PrefsStore::Entry* PrefsStore::findLive(std::string_view key) const {
+    auto it = entries_.find(key);
+    if (it == entries_.end() || !it->second.live) return nullptr;
+    return &it->second;
+}
+
+PrefsStore::Entry& PrefsStore::entryForWrite(std::string_view key) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        it = entries_.try_emplace(std::string(key)).first;
+        ++liveCount_;
+    } else if (!it->second.live) {
+        it->second.live = true;
+        ++liveCount_;
+    }
+    Entry& e = it->second;
+    if (!e.dirty) {
+        e.dirty = true;
+        dirtyEntries_.push_back(&*it);
+    }
+    return e;
+}
+
+bool PrefsStore::hasKey(std::string_view key) const {
+    return findLive(key) != nullptr;
+}
+
+int PrefsStore::getInt(std::string_view key, int defaultValue) const {
+    const Entry* e = findLive(key);
+    return e && e->kind == PrefKind::Int ? e->intValue : defaultValue;
+}
+
+float PrefsStore::getFloat(std::string_view key, float defaultValue) const {
+    const Entry* e = findLive(key);
+    return e && e->kind == PrefKind::Float ? e->floatValue : defaultValue;
+}
+
+std::string PrefsStore::getString(std::string_view key, std::string_view defaultValue) const {
+    const Entry* e = findLive(key);
+    return e && e->kind == PrefKind::String ? e->text : std::string(defaultValue);
+}
+
+void PrefsStore::setInt(std::string_view key, int value) {
+    Entry& e = entryForWrite(key);
+    e.kind = PrefKind::Int;
+    e.intValue = value;
+    e.text.clear();
+}
+
+void PrefsStore::setFloat(std::string_view key, float value) {
+    Entry& e = entryForWrite(key);
+    e.kind = PrefKind::Float;
+    e.floatValue = value;
+    e.text.clear();
+}
+
+void PrefsStore::setString(std::string_view key, std::string_view value) {
+    Entry& e = entryForWrite(key);
+    e.kind = PrefKind::String;
+    e.text.assign(value);  // reuses the buffer when the new text fits
+}
+
+std::optional<PrefKind> PrefsStore::kindOf(std::string_view key) const {
+    const Entry* e = findLive(key);
+    if (!e) return std::nullopt;
+    return e->kind;
+}
+
+void PrefsStore::deleteKey(std::string_view key) {
+    auto it = entries_.find(key);
+    if (it == entries_.end() || !it->second.live) return;
+    Entry& e = it->second;
+    e.live = false;
+    e.text.clear();
+    --liveCount_;
+    if (!e.dirty) {
+        e.dirty = true;
+        dirtyEntries_.push_back(&*it);
+    }
+}
+
+void PrefsStore::deleteAll() {
+    dirtyEntries_.clear();
+    entries_.clear();
+    liveCount_ = 0;
+    cleared_ = true;
+    epoch_ = nextEpoch();
+}
+
+std::vector<std::string> PrefsStore::keys() const {
+    std::vector<std::string> out;
+    out.reserve(liveCount_);
+    for (const auto& [key, e] : entries_)
+        if (e.live) out.push_back(key);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// ---- flushing ----
+
+void PrefsStore::flush() {
+    if (!dirty()) return;
+    if (db_) {
+        std::string message;
+        if (!writeChanges(&message)) {
+            // Keep everything pending; the next flush tries again. Said once per failure streak
+            // because flushIfDue retries every second.
+            if (!reportedWriteFailure_) {
+                log::errorf("Could not write preferences to {0}: {1}", file_.string(), message);
+                reportedWriteFailure_ = true;
+            }
+            return;
+        }
+        if (reportedWriteFailure_) {
+            log::infof("Preferences written to {0} again", file_.string());
+            reportedWriteFailure_ = false;
+        }
+    }
+    for (Map::value_type* node : dirtyEntries_) {
+        node->second.dirty = false;
+        if (!node->second.live) entries_.erase(entries_.find(node->first));
+    }
+    dirtyEntries_.clear();
+    cleared_ = false;
+}
+
+void PrefsStore::flushIfDue(double realSeconds) {
+    if (!dirty()) return;
+    // A clock that went backwards (a new run of the timer) counts as due.
+    if (realSeconds >= lastFlushAt_ && realSeconds - lastFlushAt_ < kFlushInterval) return;
+    lastFlushAt_ = realSeconds;
+    flush();
+}
+
+bool PrefsStore::writeChanges(std::string* message) {
+    auto run = [&](sqlite3_stmt* stmt) {
+        int rc = sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        if (rc == SQLITE_DONE || rc == SQLITE_ROW) return true;
+        *message = describe(db_, rc);
+        return false;
+    };
+    auto fail = [&] {
+        if (!sqlite3_get_autocommit(db_)) {
+            sqlite3_step(rollback_);
+            sqlite3_reset(rollback_);
+        }
+        return false;
+    };
+
+    if (!run(begin_)) return fail();
+    if (cleared_ && !run(removeAll_)) return fail();
+    for (const Map::value_type* node : dirtyEntries_) {
+        const std::string& key = node->first;
+        const Entry& e = node->second;
+        if (!e.live) {
+            sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+            if (!run(remove_)) return fail();
+            continue;
+        }
+        sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        switch (e.kind) {
+            case PrefKind::Int:
+                sqlite3_bind_int(upsert_, 2, kKindInt);
+                sqlite3_bind_int(upsert_, 3, e.intValue);
+                break;
+            case PrefKind::Float:
+                sqlite3_bind_int(upsert_, 2, kKindFloat);
+                sqlite3_bind_double(upsert_, 3, static_cast<double>(e.floatValue));
+                break;
+            case PrefKind::String:
+                sqlite3_bind_int(upsert_, 2, kKindString);
+                sqlite3_bind_text(upsert_, 3, e.text.data(), static_cast<int>(e.text.size()),
+                                  SQLITE_STATIC);
+                break;
+        }
+        if (!run(upsert_)) return fail();
+    }
+    if (!run(commit_)) return fail();
+    return true;
+}
+
+// ---- opening ----
+
+void PrefsStore::open() {
+    if (file_.empty()) return;
+    std::error_code ec;
+    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+    if (ec) {
+        log::errorf(
+            "Could not create the folder for preferences {0}: {1}; keeping preferences "
+            "in memory only",
+            file_.string(), ec.message());
+        return;
+    }
+
+    std::string message;
+    OpenResult result = tryOpen(&message);
+    if (result == OpenResult::Ok) return;
+    close();
+    entries_.clear();
+    liveCount_ = 0;
+
+    if (result == OpenResult::Unreadable) {
+        moveAside();
+        log::errorf(
+            "Preferences file {0} is unreadable ({1}); moved it to {2} and started with "
+            "empty preferences",
+            file_.string(), message, withSuffix(file_, ".bad").string());
+        result = tryOpen(&message);
+        if (result == OpenResult::Ok) return;
+        close();
+        entries_.clear();
+        liveCount_ = 0;
+    }
+    log::errorf("Could not open preferences file {0} ({1}); keeping preferences in memory only",
+                file_.string(), message);
+}
+
+namespace {
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs ("
+    "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kUpsert =
+    "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+constexpr const char* kSelectAll = "SELECT key, kind, value FROM prefs";
+
+// Runs one statement to the end; the first column of the first row (if any) goes to
+// *firstValue. Returns the SQLite result code, with its text in *message on failure.
+int execSql(sqlite3* db, const char* sql, std::string* message, std::string* firstValue = nullptr) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW && firstValue) {
+            const unsigned char* text = sqlite3_column_text(stmt, 0);
+            *firstValue = text ? reinterpret_cast<const char*>(text) : "";
+        }
+        while (rc == SQLITE_ROW)
+            rc = sqlite3_step(stmt);
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    if (rc != SQLITE_OK) *message = describe(db, rc);
+    sqlite3_finalize(stmt);
+    return rc;
+}
+
+// Compiles a statement only, to find out whether the table has the shape we need.
+int compiles(sqlite3* db, const char* sql, std::string* message) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) *message = describe(db, rc);
+    sqlite3_finalize(stmt);
+    return rc;
+}
+
+}  // namespace
+
+PrefsStore::OpenResult PrefsStore::inspect(std::string* message) {
+    // Read-only, so a file that turns out to be unusable is moved aside exactly as the player
+    // had it: a writing connection would switch its journal mode, checkpoint or delete its
+    // companions before we know.
+    sqlite3* db = nullptr;
+    OpenResult result = OpenResult::Ok;
+    int rc = sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, 2000);
+        std::string check;
+        std::string table;
+        rc = execSql(db, "PRAGMA quick_check(1)", message, &check);
+        if (rc == SQLITE_OK && check != "ok") {
+            *message = "damaged: " + check;
+            result = OpenResult::Unreadable;
+        } else if (rc == SQLITE_OK) {
+            rc = execSql(db,
+                         "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'prefs'",
+                         message, &table);
+            // A table of that name with other columns or without a unique key: a file of
+            // someone else's making, not ours to repair. A missing table is simply created.
+            if (rc == SQLITE_OK && !table.empty()) {
+                int shape = compiles(db, kSelectAll, message);
+                if (shape == SQLITE_OK) shape = compiles(db, kUpsert, message);
+                if ((shape & 0xff) == SQLITE_ERROR) result = OpenResult::Unreadable;
+            }
+        }
+        if (isUnreadableContent(rc)) result = OpenResult::Unreadable;
+    }
+    // Anything else (locked, a journal only a writer can roll back) is for the writing
+    // connection to sort out or report.
+    sqlite3_close_v2(db);
+    return result;
+}
+
+PrefsStore::OpenResult PrefsStore::tryOpen(std::string* message) {
+    std::error_code ec;
+    if (std::filesystem::exists(file_, ec) && inspect(message) == OpenResult::Unreadable)
+        return OpenResult::Unreadable;
+
+    int rc =
+        sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        *message = describe(db_, rc);
+        return OpenResult::Failed;
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 2000);
+    auto classify = [](int r) {
+        return isUnreadableContent(r) ? OpenResult::Unreadable : OpenResult::Failed;
+    };
+
+    // Write-ahead log: a commit is one append, and a killed process never leaves a half-written
+    // transaction behind. NORMAL sync keeps every completed commit across a process kill.
+    std::string mode;
+    if ((rc = execSql(db_, "PRAGMA journal_mode=WAL", message, &mode)) != SQLITE_OK)
+        return classify(rc);
+    if (mode != "wal")
+        log::infof("Preferences file {0} runs in journal mode {1}", file_.string(), mode);
+    if ((rc = execSql(db_, "PRAGMA synchronous=NORMAL", message)) != SQLITE_OK) return classify(rc);
+    if ((rc = execSql(db_, kCreateTable, message)) != SQLITE_OK) return classify(rc);
+
+    struct Statement {
+        sqlite3_stmt** slot;
+        const char* sql;
+    };
+    const Statement statements[] = {
+        {&upsert_, kUpsert},
+        {&remove_, "DELETE FROM prefs WHERE key = ?1"},
+        {&removeAll_, "DELETE FROM prefs"},
+        {&begin_, "BEGIN IMMEDIATE"},
+        {&commit_, "COMMIT"},
+        {&rollback_, "ROLLBACK"},
+    };
+    for (const Statement& s : statements) {
+        rc = sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.slot, nullptr);
+        if (rc != SQLITE_OK) {
+            *message = describe(db_, rc);
+            return (rc & 0xff) == SQLITE_ERROR ? OpenResult::Unreadable : classify(rc);
+        }
+    }
+    if (!load(message)) return OpenResult::Unreadable;
+    return OpenResult::Ok;
+}
+
+bool PrefsStore::load(std::string* message) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db_, kSelectAll, -1, &stmt, nullptr);
+    int skipped = 0;
+    while (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        rc = SQLITE_OK;
+        const char* key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        if (!key) {
+            ++skipped;
+            continue;
+        }
+        std::string_view keyView(key, static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
+        Entry e;
+        switch (sqlite3_column_int(stmt, 1)) {
+            case kKindInt: {
+                sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
+                e.kind = PrefKind::Int;
+                e.intValue = static_cast<std::int32_t>(
+                    std::clamp<sqlite3_int64>(v, std::numeric_limits<std::int32_t>::min(),
+                                              std::numeric_limits<std::int32_t>::max()));
+                break;
+            }
+            case kKindFloat:
+                e.kind = PrefKind::Float;
+                // SQLite keeps a NaN as NULL.
+                e.floatValue = sqlite3_column_type(stmt, 2) == SQLITE_NULL
+                                   ? std::numeric_limits<float>::quiet_NaN()
+                                   : static_cast<float>(sqlite3_column_double(stmt, 2));
+                break;
+            case kKindString: {
+                e.kind = PrefKind::String;
+                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
+                if (text)
+                    e.text.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, 2)));
+                break;
+            }
+            default:
+                // Not a kind this game writes: left in the file untouched, invisible to the game.
+                ++skipped;
+                continue;
+        }
+        if (entries_.insert_or_assign(std::string(keyView), std::move(e)).second) ++liveCount_;
+    }
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    if (rc != SQLITE_OK) *message = describe(db_, rc);
+    sqlite3_finalize(stmt);
+    if (skipped > 0)
+        log::infof("Preferences file {0}: ignored {1} entries of unknown kind", file_.string(),
+                   skipped);
+    return rc == SQLITE_OK;
+}
+
+void PrefsStore::moveAside() {
+    // The companions move with the main file under matching names, so the bad copy still opens
+    // as a database with its pending log. A companion of an older bad copy that has no
+    // counterpart now would be replayed onto the wrong file: it goes.
+    const std::filesystem::path bad = withSuffix(file_, ".bad");
+    for (std::string_view suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::path from = withSuffix(file_, suffix);
+        std::filesystem::path to = withSuffix(bad, suffix);
+        std::error_code ec;
+        if (std::filesystem::exists(from, ec)) {
+            std::filesystem::rename(from, to, ec);
+            if (ec)
+                log::errorf("Could not move {0} to {1}: {2}", from.string(), to.string(),
+                            ec.message());
+        } else if (!suffix.empty()) {
+            std::filesystem::remove(to, ec);
+        }
+    }
+}
+
+void PrefsStore::close() {
+    for (sqlite3_stmt** stmt : {&upsert_, &remove_, &removeAll_, &begin_, &commit_, &rollback_}) {
+        sqlite3_finalize(*stmt);
+        *stmt = nullptr;
+    }
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+}  // namespace eng

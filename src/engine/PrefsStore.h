@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace eng {
+
+enum class PrefKind { Int, Float, String };
+
+// The game's key-value preferences: text keys mapping to an integer, a float or a text.
+//
+// Some keys are written every frame ("LastUpdate"), so the whole store lives in memory and gets
+// and sets are plain map operations. Changes reach the SQLite database lazily: flush() writes
+// every change since the previous flush in one transaction, flushIfDue() does so at most once a
+// second, and the destructor flushes whatever is left. A flush is all-or-nothing, so a killed
+// process leaves the database as of the last completed flush.
+//
+// An unreadable database file is moved aside to "<file>.bad" (never deleted) and the store
+// starts empty. Main thread only.
+class PrefsStore {
+  public:
+    // dbFile empty: memory only. Otherwise opens (or creates, with its folders) the database.
+    explicit PrefsStore(std::filesystem::path dbFile = {});
+    ~PrefsStore();
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+
+    bool hasKey(std::string_view key) const;
+    // Gets return the default when the key is absent or holds another kind.
+    int getInt(std::string_view key, int defaultValue = 0) const;
+    float getFloat(std::string_view key, float defaultValue = 0) const;
+    std::string getString(std::string_view key, std::string_view defaultValue = {}) const;
+    // A set replaces the key's value and kind.
+    void setInt(std::string_view key, int value);
+    void setFloat(std::string_view key, float value);
+    void setString(std::string_view key, std::string_view value);
+    std::optional<PrefKind> kindOf(std::string_view key) const;
+
+    void deleteKey(std::string_view key);
+    void deleteAll();
+
+    // Writes every change since the last flush in one transaction; no I/O when nothing changed.
+    // On a write failure the changes stay pending and the next flush tries again.
+    void flush();
+    // Called every frame with the real time since start: flushes at most once a second.
+    void flushIfDue(double realSeconds);
+    bool dirty() const { return cleared_ || !dirtyEntries_.empty(); }
+
+    std::size_t size() const { return liveCount_; }
+    std::vector<std::string> keys() const;  // sorted
+    const std::filesystem::path& file() const { return file_; }
+    // False for a memory-only store, and when the database could not be opened at all.
+    bool persistent() const { return db_ != nullptr; }
+
+    // Changes when the whole store is erased and differs between store instances, so read
+    // caches kept outside the store know when to drop their copy. Deleting one key keeps it:
+    // the owner of that key knows what it deleted.
+    std::uint64_t epoch() const { return epoch_; }
+
+  private:
+    struct Entry {
+        PrefKind kind = PrefKind::Int;
+        bool live = true;    // false: deleted, kept until the next flush removes the row
+        bool dirty = false;  // listed in dirtyEntries_
+        std::int32_t intValue = 0;
+        float floatValue = 0;
+        std::string text;
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+
+    const Entry* findLive(std::string_view key) const;
+    // The entry to overwrite, created when absent, listed as changed.
+    Entry& entryForWrite(std::string_view key);
+
+    enum class OpenResult { Ok, Unreadable, Failed };
+    void open();
+    OpenResult tryOpen(std::string* message);
+    OpenResult inspect(std::string* message);
+    bool load(std::string* message);
+    void moveAside();
+    void close();
+    bool writeChanges(std::string* message);
+
+    std::filesystem::path file_;
+    Map entries_;
+    // Pointers into entries_ (nodes never move; entries are erased only by flush and deleteAll,
+    // which clear this list).
+    std::vector<Map::value_type*> dirtyEntries_;
+    bool cleared_ = false;  // deleteAll since the last flush: the next flush empties the table
+    std::size_t liveCount_ = 0;
+    std::uint64_t epoch_ = 0;
+    double lastFlushAt_ = 0;
+    bool reportedWriteFailure_ = false;
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* remove_ = nullptr;
+    sqlite3_stmt* removeAll_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
+};
+
+}  // namespace eng

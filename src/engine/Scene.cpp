@@ -1,0 +1,349 @@
+#include "engine/Scene.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/Time.h"
+
+namespace eng {
+
+Scene::Scene(const Time& time) : time_(time) {}
+
+Scene::~Scene() {
+    destroyAll();
+}
+
+GameObject& Scene::newObject(std::string name, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& o = *objects_.back();
+    if (buildDepth_ > 0) {
+        o.building_ = true;
+        buildList_.push_back(&o);
+    }
+    if (parent) {
+        o.parent_ = parent;
+        parent->children_.push_back(&o);
+        o.activeInHierarchy_ = parent->activeInHierarchy_;
+    }
+    return o;
+}
+
+GameObject& Scene::createObject(std::string name, GameObject* parent) {
+    return newObject(std::move(name), parent);
+}
+
+void Scene::beginBuild() {
+    ++buildDepth_;
+}
+
+void Scene::endBuild() {
+    if (--buildDepth_ > 0) return;
+    // Take the list first: creation hooks may create (and build) more objects.
+    std::vector<GameObject*> built;
+    built.swap(buildList_);
+    std::vector<Ref<GameObject>> refs(built.begin(), built.end());
+    for (auto& r : refs)
+        if (GameObject* o = r.get()) o->building_ = false;
+    for (auto& r : refs) {
+        GameObject* o = r.get();
+        if (!o) continue;
+        std::vector<Ref<Component>> comps;
+        for (auto& c : o->components_)
+            comps.emplace_back(c.get());
+        for (auto& c : comps)
+            if (Component* comp = c.get()) refreshHooks(*comp);
+    }
+}
+
+GameObject& Scene::instantiate(const Prefab& prefab, GameObject* parent) {
+    beginBuild();
+    GameObject& o = newObject(prefab.name + "(Clone)", parent);
+    Ref<GameObject> ref(o);
+    try {
+        if (prefab.build) prefab.build(o);
+    } catch (...) {
+        endBuild();
+        throw;
+    }
+    endBuild();
+    return o;
+}
+
+GameObject& Scene::instantiate(const Prefab& prefab, Vec3 worldPosition, Vec3 worldEuler,
+                               GameObject* parent) {
+    beginBuild();
+    GameObject& o = newObject(prefab.name + "(Clone)", parent);
+    try {
+        if (prefab.build) prefab.build(o);
+    } catch (...) {
+        endBuild();
+        throw;
+    }
+    o.transform().setPosition(worldPosition);
+    o.transform().setEulerAngles(worldEuler);
+    endBuild();
+    return o;
+}
+
+void Scene::refreshHooks(Component& c) {
+    GameObject& o = *c.owner_;
+    if (c.destroyHookRan_ || !c.alive() || o.building_) return;
+    if (!c.awoken_) {
+        if (!o.activeInHierarchy_) return;
+        c.awoken_ = true;
+        registerAwoken(c);
+        c.Awake();
+        if (!c.alive()) return;
+    }
+    bool shouldRun = c.enabled_ && o.activeInHierarchy_;
+    if (shouldRun && !c.enabledHookRan_) {
+        c.enabledHookRan_ = true;
+        c.OnEnable();
+    } else if (!shouldRun && c.enabledHookRan_) {
+        c.enabledHookRan_ = false;
+        c.OnDisable();
+    }
+}
+
+void Scene::registerAwoken(Component& c) {
+    int order = c.executionOrder();
+    auto it = std::upper_bound(
+        updateList_.begin(), updateList_.end(), order,
+        [](int value, Component* other) { return other && value < other->executionOrder(); });
+    if (updating_) {
+        // Inserting would shift the running loop; append and sort after the pass.
+        updateList_.push_back(&c);
+        updateListDirty_ = true;
+    } else {
+        updateList_.insert(it, &c);
+    }
+    pendingStart_.emplace_back(&c);
+}
+
+void Scene::collectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    for (GameObject* c : root.children_)
+        collectSubtree(*c, out);
+}
+
+void Scene::refreshSubtree(GameObject& root) {
+    std::vector<GameObject*> objs;
+    collectSubtree(root, objs);
+    std::vector<Ref<Component>> comps;
+    for (GameObject* o : objs)
+        for (auto& c : o->components_)
+            comps.emplace_back(c.get());
+    for (auto& r : comps)
+        if (Component* c = r.get()) refreshHooks(*c);
+}
+
+void Scene::destroyImmediate(GameObject& object) {
+    if (!object.alive()) return;
+    std::vector<GameObject*> objs;
+    collectSubtree(object, objs);
+    object.detachFromParent();
+    for (GameObject* o : objs) {
+        o->markDestroyed();
+        for (auto& c : o->components_)
+            c->markDead();
+    }
+    for (GameObject* o : objs)
+        for (auto& c : o->components_)
+            if (c->enabledHookRan_) {
+                c->enabledHookRan_ = false;
+                c->OnDisable();
+            }
+    for (GameObject* o : objs)
+        for (auto& c : o->components_)
+            if (c->awoken_ && !c->destroyHookRan_) {
+                c->destroyHookRan_ = true;
+                c->OnDestroy();
+            }
+    // Memory is freed at the end of the frame, so a hook that destroyed its own object can
+    // still return safely.
+    garbage_ = true;
+}
+
+void Scene::destroyImmediate(Component& component) {
+    if (!component.alive()) return;
+    component.markDead();
+    if (component.enabledHookRan_) {
+        component.enabledHookRan_ = false;
+        component.OnDisable();
+    }
+    if (component.awoken_ && !component.destroyHookRan_) {
+        component.destroyHookRan_ = true;
+        component.OnDestroy();
+    }
+    garbage_ = true;
+}
+
+void Scene::destroy(GameObject& object) {
+    if (!object.alive() || object.pendingDestroy_) return;
+    object.pendingDestroy_ = true;
+    pendingDestroy_.emplace_back(&object);
+}
+
+void Scene::destroy(Component& component) {
+    if (component.alive()) pendingComponentDestroy_.emplace_back(&component);
+}
+
+void Scene::destroy(GameObject& object, float seconds) {
+    if (seconds <= 0) return destroy(object);
+    if (object.alive())
+        delayed_.push_back({Ref<GameObject>(object), time_.timeAsDouble() + seconds});
+}
+
+void Scene::keepAcrossReload(GameObject& object) {
+    object.root().persistent_ = true;
+}
+
+void Scene::load(Builder builder) {
+    builder_ = std::move(builder);
+    beginBuild();
+    try {
+        if (builder_) builder_(*this);
+    } catch (...) {
+        endBuild();
+        throw;
+    }
+    endBuild();
+    ++loadCount_;
+    runStarts();
+}
+
+void Scene::requestReload() {
+    reloadRequested_ = true;
+}
+
+void Scene::performReload() {
+    reloadRequested_ = false;
+    for (GameObject* r : roots())
+        if (!r->persistent_) destroyImmediate(*r);
+    pendingStart_.clear();
+    delayed_.clear();
+    pendingDestroy_.clear();
+    load(builder_);
+}
+
+GameObject* Scene::findObject(std::string_view path) const {
+    std::size_t slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    for (const auto& o : objects_) {
+        if (!o->alive() || o->parent_ || o->name_ != head) continue;
+        if (slash == std::string_view::npos) return o.get();
+        if (GameObject* found = o->find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::roots() const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_)
+        if (o->alive() && !o->parent_) out.push_back(o.get());
+    return out;
+}
+
+std::size_t Scene::objectCount() const {
+    std::size_t n = 0;
+    for (const auto& o : objects_)
+        n += o->alive();
+    return n;
+}
+
+void Scene::runStarts() {
+    // Components awoken by a Start hook get their Start in this same pass.
+    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i].get();
+        if (!c || c->started_) continue;
+        if (!c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->Start();
+    }
+    std::erase_if(pendingStart_, [](const Ref<Component>& r) {
+        Component* c = r.get();
+        return !c || c->started_;
+    });
+}
+
+void Scene::runUpdates() {
+    updating_ = true;
+    const std::size_t n = updateList_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = updateList_[i];
+        if (!c || c->dead_ || !c->started_ || !c->enabled_ || !c->owner_->activeInHierarchy_)
+            continue;
+        try {
+            c->Update();
+        } catch (const std::exception& e) {
+            log::errorf("Update of {0} failed: {1}", c->owner_->name(), e.what());
+        }
+    }
+    updating_ = false;
+    std::erase(updateList_, nullptr);
+    if (updateListDirty_) {
+        std::stable_sort(updateList_.begin(), updateList_.end(), [](Component* a, Component* b) {
+            return a->executionOrder() < b->executionOrder();
+        });
+        updateListDirty_ = false;
+    }
+}
+
+void Scene::runDelayedDestroys() {
+    double now = time_.timeAsDouble();
+    std::vector<Ref<GameObject>> due;
+    std::erase_if(delayed_, [&](const Delayed& d) {
+        if (!d.object) return true;
+        if (d.due <= now) {
+            due.push_back(d.object);
+            return true;
+        }
+        return false;
+    });
+    std::vector<Ref<GameObject>> pending;
+    pending.swap(pendingDestroy_);
+    for (auto& r : pending)
+        if (GameObject* o = r.get()) destroyImmediate(*o);
+    for (auto& r : due)
+        if (GameObject* o = r.get()) destroyImmediate(*o);
+    std::vector<Ref<Component>> comps;
+    comps.swap(pendingComponentDestroy_);
+    for (auto& r : comps)
+        if (Component* c = r.get()) destroyImmediate(*c);
+}
+
+void Scene::runEndOfFrame() {
+    if (garbage_) collectGarbage();
+    if (reloadRequested_) performReload();
+}
+
+void Scene::collectGarbage() {
+    garbage_ = false;
+    std::erase_if(updateList_, [](Component* c) { return !c || c->dead_; });
+    for (auto& o : objects_)
+        std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->dead_; });
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->alive(); });
+}
+
+void Scene::broadcastPause(bool paused) {
+    for (Component* c : std::vector<Component*>(updateList_))
+        if (c && c->alive() && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+}
+
+void Scene::broadcastQuit() {
+    std::vector<Ref<Component>> comps(updateList_.begin(), updateList_.end());
+    for (auto& r : comps)
+        if (Component* c = r.get(); c && c->isActiveAndEnabled()) c->OnApplicationQuit();
+}
+
+void Scene::destroyAll() {
+    destroyingAll_ = true;
+    for (GameObject* r : roots())
+        destroyImmediate(*r);
+    collectGarbage();
+    pendingStart_.clear();
+    updateList_.clear();
+    destroyingAll_ = false;
+}
+
+}  // namespace eng

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Prefab.h"
+
+namespace eng {
+
+class Time;
+
+// The live scene: owns every scene object, runs their lifecycle hooks and frame updates, and
+// carries out destruction (at once, at the end of the frame, or after a delay in game time).
+class Scene {
+public:
+    using Builder = std::function<void(Scene&)>;
+
+    explicit Scene(const Time& time);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // A new empty object. Its components get their creation hooks as they are added, unless a
+    // build (template copy or scene load) is running, in which case they wait for its end.
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    // A copy of a template, named template name + "(Clone)", optionally under a parent (keeping
+    // the template's local placement). Creation and enable hooks of the whole copy run inside
+    // this call, in creation order, so the caller can use the copy at once.
+    GameObject& instantiate(const Prefab& prefab, GameObject* parent = nullptr);
+    // The same, placed at a world position and rotation.
+    GameObject& instantiate(const Prefab& prefab, Vec3 worldPosition, Vec3 worldEuler,
+                            GameObject* parent = nullptr);
+
+    // Destroys now: the object leaves the tree at once (child counts and sibling indices change
+    // now), its components get OnDisable/OnDestroy, weak handles read empty.
+    void destroyImmediate(GameObject& object);
+    void destroyImmediate(Component& component);
+    // Destroys at the end of the current frame.
+    void destroy(GameObject& object);
+    void destroy(Component& component);
+    // Destroys once `seconds` of scaled game time have passed.
+    void destroy(GameObject& object, float seconds);
+
+    // Loads a scene: every object is created first, then creation hooks run in creation order,
+    // then start hooks, before any frame. The builder is kept for reload().
+    void load(Builder builder);
+    // Reloads the loaded scene at the end of the frame, keeping objects marked persistent.
+    void requestReload();
+    bool reloadRequested() const { return reloadRequested_; }
+    void keepAcrossReload(GameObject& object);
+    int loadCount() const { return loadCount_; }
+
+    // The first live object (in creation order) holding a component of type T, including
+    // objects whose creation hooks have not run yet.
+    template <class T>
+    T* findFirst(bool includeInactive = false) const {
+        for (const auto& o : objects_) {
+            if (!o->alive() || (!includeInactive && !o->activeInHierarchy())) continue;
+            if (T* t = o->getComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> findAll(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (const auto& o : objects_)
+            if (o->alive() && (includeInactive || o->activeInHierarchy())) o->getComponents(out);
+        return out;
+    }
+    // First live root object with this name, or the object at a path of names "Root/Child/...".
+    GameObject* findObject(std::string_view path) const;
+    std::vector<GameObject*> roots() const;
+    std::size_t objectCount() const;
+
+    // Frame phases, called by the engine in its fixed order.
+    void runStarts();
+    void runUpdates();
+    void runDelayedDestroys();
+    void runEndOfFrame();  // frees destroyed objects, performs a requested reload
+    void broadcastPause(bool paused);
+    void broadcastQuit();
+    void destroyAll();  // at quit: every object, persistent ones included
+
+    bool building() const { return buildDepth_ > 0; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    struct Delayed {
+        Ref<GameObject> object;
+        double due;
+    };
+
+    GameObject& newObject(std::string name, GameObject* parent);
+    void beginBuild();
+    void endBuild();
+    void refreshHooks(Component& component);
+    void refreshSubtree(GameObject& root);
+    void registerAwoken(Component& component);
+    void collectSubtree(GameObject& root, std::vector<GameObject*>& out);
+    void performReload();
+    void collectGarbage();
+
+    const Time& time_;
+    std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
+    std::vector<Component*> updateList_;  // awoken components sorted by execution order
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<Ref<GameObject>> pendingDestroy_;
+    std::vector<Ref<Component>> pendingComponentDestroy_;
+    std::vector<Delayed> delayed_;
+    std::vector<GameObject*> buildList_;  // objects created by the running build
+    int buildDepth_ = 0;
+    bool updateListDirty_ = false;
+    bool updating_ = false;
+    bool garbage_ = false;  // something was destroyed this frame
+    bool reloadRequested_ = false;
+    bool destroyingAll_ = false;
+    int loadCount_ = 0;
+    Builder builder_;
+};
+
+}  // namespace eng

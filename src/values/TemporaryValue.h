@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/IUpdateable.h"
+#include "values/ScriptableValue.h"
+
+namespace smokestack {
+
+// A number held for a limited time, then back to its default: waits and cooldowns. The number
+// and the remaining time live in the preferences store, so timers run across restarts.
+class TemporaryValue : public ScriptableValue, public IUpdateable {
+public:
+    static constexpr const char* VALUE_KEY_PREFIX = "TemporaryValue";
+    static constexpr const char* DURATION_KEY_PREFIX = "TemporaryValueDuration";
+
+    double defaultValue = 0;
+    IValuePtr maxDuration;        // longest remaining time CanAddDuration allows; absent: no limit
+    IValuePtr offlineMultiplier;  // factor on time during the offline catch-up; absent: 1
+
+    TemporaryValue() = default;
+    TemporaryValue(const TemporaryValue& other)
+        : ScriptableValue(other),
+          IUpdateable(),
+          defaultValue(other.defaultValue),
+          maxDuration(other.maxDuration),
+          offlineMultiplier(other.offlineMultiplier) {}
+
+    std::string valueKey() const { return preferencesKey + "_" + VALUE_KEY_PREFIX; }
+    std::string durationKey() const { return preferencesKey + "_" + DURATION_KEY_PREFIX; }
+    // The stored entries; writing them raises nothing.
+    double value() const;
+    void setValue(double v);
+    double duration() const;
+    void setDuration(double d);
+
+    double Value() const override { return value(); }
+    // Stores the number and the remaining time (duration, or the stored time plus duration
+    // when not overriding), then raises the handlers.
+    void SetValue(double value, double duration, bool override);
+    bool CanAddDuration(double duration) const;
+    bool OnlyOffline() const override { return false; }
+    void Advance(double deltaTime, bool offline) override;
+    void Reset() override;
+};
+
+// Accumulated foreground play time.
+class TimeValue : public ScriptableValue, public IUpdateable {
+public:
+    static constexpr const char* VALUE_KEY_PREFIX = "TimeValue";
+
+    std::string key() const { return preferencesKey + "_" + VALUE_KEY_PREFIX; }
+    double Value() const override;
+    bool OnlyOffline() const override { return false; }
+    // Grows by the frame time (raising the handlers every frame); nothing offline.
+    void Advance(double deltaTime, bool offline) override;
+    void Reset() override;
+};
+
+// The remaining time of a timed value. It never notifies: its list reads empty and forgets
+// whatever is put in it.
+class TemporaryValueDuration : public IValue {
+public:
+    IAccessorPtr<TemporaryValue*> temporaryValue;
+
+    double Value() const override {
+        TemporaryValue* t = temporaryValue ? temporaryValue->Value() : nullptr;
+        return t ? t->duration() : 0;
+    }
+    Handlers& OnValueChanged() override {
+        scratch_.clear();
+        return scratch_;
+    }
+
+private:
+    Handlers scratch_;
+};
+
+}  // namespace smokestack

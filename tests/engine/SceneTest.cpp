@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "support/TestEngine.h"
+
+using testing_support::TestEngine;
+
+namespace {
+
+// Records every lifecycle hook it gets, with the object's name, into a shared journal.
+struct Probe : eng::Component {
+    std::vector<std::string>* journal;
+    explicit Probe(std::vector<std::string>* j) : journal(j) {}
+    void note(const char* hook) { journal->push_back(name() + ":" + hook); }
+    void Awake() override { note("Awake"); }
+    void OnEnable() override { note("OnEnable"); }
+    void Start() override { note("Start"); }
+    void Update() override { note("Update"); }
+    void OnDisable() override { note("OnDisable"); }
+    void OnDestroy() override { note("OnDestroy"); }
+};
+
+struct Counter : eng::Component {
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
+int countOf(const std::vector<std::string>& journal, const std::string& entry) {
+    return static_cast<int>(std::count(journal.begin(), journal.end(), entry));
+}
+
+}  // namespace
+
+TEST(Scene, CreationHooksRunInsideInstantiateAndStartBeforeFirstUpdate) {
+    std::vector<std::string> journal;  // outlives the engine, whose teardown still reports
+    TestEngine t;
+    auto prefab = eng::makePrefab("Crate", [&](eng::GameObject& o) {
+        o.addComponent<Probe>(&journal);
+        journal.push_back("built");
+    });
+    eng::GameObject& copy = t.scene().instantiate(*prefab);
+    EXPECT_EQ(copy.name(), "Crate(Clone)");
+    // The whole copy is built before its hooks run, and they have run when instantiate returns.
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"built", "Crate(Clone):Awake", "Crate(Clone):OnEnable"}));
+    t.frame();
+    EXPECT_EQ(journal[3], "Crate(Clone):Start");
+    EXPECT_EQ(journal[4], "Crate(Clone):Update");
+}
+
+TEST(Scene, ObjectCreatedDuringUpdateStartsNextFrame) {
+    std::vector<std::string> journal;  // outlives the engine, whose teardown still reports
+    TestEngine t;
+    struct Spawner : eng::Component {
+        std::vector<std::string>* journal;
+        bool spawned = false;
+        void Update() override {
+            if (spawned) return;
+            spawned = true;
+            auto& o = gameObject().scene().createObject("late");
+            o.addComponent<Probe>(journal);
+        }
+    };
+    auto& s = t.scene().createObject("spawner").addComponent<Spawner>();
+    s.journal = &journal;
+    t.frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"late:Awake", "late:OnEnable"}));
+    t.frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"late:Awake", "late:OnEnable", "late:Start",
+                                                 "late:Update"}));
+}
+
+TEST(Scene, DestroyImmediateLeavesTreeAtOnceDeferredAtFrameEnd) {
+    std::vector<std::string> journal;  // outlives the engine, whose teardown still reports
+    TestEngine t;
+    auto& parent = t.scene().createObject("parent");
+    auto& a = t.scene().createObject("a", &parent);
+    auto& b = t.scene().createObject("b", &parent);
+    auto& c = t.scene().createObject("c", &parent);
+    a.addComponent<Probe>(&journal);
+    EXPECT_EQ(c.siblingIndex(), 2);
+
+    t.scene().destroyImmediate(a);
+    EXPECT_EQ(parent.childCount(), 2);
+    EXPECT_EQ(c.siblingIndex(), 1);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a:Awake", "a:OnEnable", "a:OnDisable", "a:OnDestroy"}));
+
+    eng::Ref<eng::GameObject> bRef(b);
+    t.scene().destroy(b);
+    EXPECT_EQ(parent.childCount(), 2) << "a deferred destroy waits for the end of the frame";
+    EXPECT_TRUE(bRef);
+    t.frame();
+    EXPECT_FALSE(bRef);
+    EXPECT_EQ(parent.childCount(), 1);
+}
+
+TEST(Scene, DelayedDestroyUsesScaledTime) {
+    TestEngine t;
+    auto& o = t.scene().createObject("product");
+    eng::Ref<eng::GameObject> ref(o);
+    t.scene().destroy(o, 3.0f);
+    t.time().setTimeScale(0.5f);
+    t.frames(300);  // 5 s real = 2.5 s scaled
+    EXPECT_TRUE(ref);
+    t.frames(61);
+    EXPECT_FALSE(ref);
+}
+
+TEST(Scene, WeakHandleEmptiesOnDestroyIncludingChildrenAndComponents) {
+    TestEngine t;
+    auto& root = t.scene().createObject("root");
+    auto& child = t.scene().createObject("child", &root);
+    auto& counter = child.addComponent<Counter>();
+    eng::Ref<eng::GameObject> childRef(child);
+    eng::Ref<Counter> counterRef(counter);
+    ASSERT_TRUE(childRef && counterRef);
+    t.scene().destroyImmediate(root);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(counterRef);
+    t.frames(2);  // the memory goes at the end of the frame; handles stay safe
+    EXPECT_EQ(childRef.get(), nullptr);
+}
+
+TEST(Scene, InactiveParentStopsUpdatesAndHooksFollowTransitions) {
+    std::vector<std::string> journal;  // outlives the engine, whose teardown still reports
+    TestEngine t;
+    auto& popup = t.scene().createObject("popup");
+    auto& item = t.scene().createObject("item", &popup);
+    item.addComponent<Probe>(&journal);
+    auto& counter = item.addComponent<Counter>();
+    t.frame();
+    EXPECT_EQ(counter.updates, 1);
+
+    popup.setActive(false);
+    EXPECT_TRUE(item.activeSelf());
+    EXPECT_FALSE(item.activeInHierarchy());
+    t.frames(3);
+    EXPECT_EQ(counter.updates, 1);
+    popup.setActive(true);
+    t.frame();
+    EXPECT_EQ(counter.updates, 2);
+    EXPECT_EQ(countOf(journal, "item:OnDisable"), 1);
+    EXPECT_EQ(countOf(journal, "item:OnEnable"), 2);
+}
+
+TEST(Scene, ObjectCreatedInactiveWakesWhenFirstActivated) {
+    std::vector<std::string> journal;  // outlives the engine, whose teardown still reports
+    TestEngine t;
+    auto& hidden = t.scene().createObject("hidden");
+    hidden.setActive(false);
+    hidden.addComponent<Probe>(&journal);
+    t.frame();
+    EXPECT_TRUE(journal.empty());
+    hidden.setActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"hidden:Awake", "hidden:OnEnable"}));
+}
+
+TEST(Scene, LoadIsTwoPhaseAndFindFirstSeesObjectsNotYetAwake) {
+    std::vector<std::string> journal;  // outlives the engine, whose teardown still reports
+    TestEngine t;
+    struct Manager : eng::Component {};
+    struct Early : eng::Component {
+        bool sawManager = false;
+        void Awake() override { sawManager = eng::scene().findFirst<Manager>() != nullptr; }
+    };
+    Early* early = nullptr;
+    t.engine().loadScene([&](eng::Scene& s) {
+        early = &s.createObject("early").addComponent<Early>();
+        s.createObject("first").addComponent<Probe>(&journal);
+        s.createObject("manager").addComponent<Manager>();
+        s.createObject("second").addComponent<Probe>(&journal);
+        journal.push_back("all created");
+    });
+    EXPECT_TRUE(early->sawManager);
+    EXPECT_EQ(journal, (std::vector<std::string>{"all created", "first:Awake", "first:OnEnable",
+                                                 "second:Awake", "second:OnEnable", "first:Start",
+                                                 "second:Start"}));
+}
+
+TEST(Scene, ReloadRebuildsSceneAndKeepsPersistentObjects) {
+    TestEngine t;
+    int builds = 0;
+    eng::Ref<eng::GameObject> kept;
+    eng::Ref<eng::GameObject> normal;
+    t.engine().loadScene([&](eng::Scene& s) {
+        ++builds;
+        normal = eng::Ref<eng::GameObject>(s.createObject("lots"));
+        if (!kept) {
+            kept = eng::Ref<eng::GameObject>(s.createObject("fade"));
+            s.keepAcrossReload(*kept);
+        }
+    });
+    eng::Ref<eng::GameObject> firstLots = normal;
+    t.scene().requestReload();
+    t.frame();
+    EXPECT_EQ(builds, 2);
+    EXPECT_FALSE(firstLots);
+    EXPECT_TRUE(normal);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(t.scene().roots().size(), 2u);
+}
+
+TEST(Scene, LookupsOnSelfParentsAndChildren) {
+    TestEngine t;
+    struct Factory : eng::Component {};
+    struct Worker : eng::Component {};
+    auto& factory = t.scene().createObject("factory");
+    factory.addComponent<Factory>();
+    auto& floors = t.scene().createObject("floors", &factory);
+    auto& floor = t.scene().createObject("floor", &floors);
+    auto& worker = floor.addComponent<Worker>();
+    EXPECT_NE(floor.getComponentInParent<Factory>(), nullptr);
+    EXPECT_EQ(factory.getComponentInChildren<Worker>(), &worker);
+    floors.setActive(false);
+    EXPECT_EQ(factory.getComponentInChildren<Worker>(), nullptr);
+    EXPECT_EQ(factory.getComponentInChildren<Worker>(true), &worker);
+    EXPECT_EQ(t.scene().findObject("factory/floors/floor"), &floor);
+}
+
+TEST(Scene, UpdateOrderFollowsExecutionOrder) {
+    TestEngine t;
+    std::vector<int> order;
+    struct Ordered : eng::Component {
+        std::vector<int>* out;
+        int order;
+        Ordered(std::vector<int>* o, int n) : out(o), order(n) {}
+        int executionOrder() const override { return order; }
+        void Update() override { out->push_back(order); }
+    };
+    auto& o = t.scene().createObject("o");
+    o.addComponent<Ordered>(&order, 5);
+    o.addComponent<Ordered>(&order, -10);
+    o.addComponent<Ordered>(&order, 0);
+    t.frame();
+    EXPECT_EQ(order, (std::vector<int>{-10, 0, 5}));
+}
+
+TEST(Scene, TransformsComposeThroughParents) {
+    TestEngine t;
+    auto& lot = t.scene().createObject("lot");
+    lot.transform().setLocalPosition({12, 0, 0});
+    lot.transform().setLocalScale(2);
+    auto& floor = t.scene().createObject("floor", &lot);
+    floor.transform().setLocalPosition({0, 2.6f, 0});
+    eng::Vec3 p = floor.transform().position();
+    EXPECT_FLOAT_EQ(p.x, 12);
+    EXPECT_FLOAT_EQ(p.y, 5.2f);
+    floor.transform().setPosition({13, 1, 0});
+    EXPECT_FLOAT_EQ(floor.transform().localPosition().x, 0.5f);
+    EXPECT_FLOAT_EQ(floor.transform().localPosition().y, 0.5f);
+}
