@@ -25,7 +25,7 @@ enum class LoopType {
 // Tweens return a TweenRef (or SequenceRef) handle. A tween waits out its delay, reads its
 // start value, then plays `duration` seconds per loop, eased per loop.
 class Tween {
-  public:
+public:
     enum class State {
         Playing,    // waiting for its delay or playing (maybe paused)
         Finishing,  // jumping to its end; its completion callback comes next
@@ -84,7 +84,7 @@ class Tween {
     // Engine side: advances a standalone tween by one frame's time.
     void advance(float dt);
 
-  protected:
+protected:
     explicit Tween(float duration) : duration_(duration > 0 ? duration : 0) {}
 
     // Reads the start value(s); called once, when the delay is over.
@@ -98,7 +98,7 @@ class Tween {
     bool from_ = false;
     float duration_ = 0;
 
-  private:
+private:
     friend class Sequence;
     friend class Tweens;
 
@@ -145,7 +145,7 @@ class Tween {
 // skipped silently; a sequence without a target of its own takes the first target among its
 // members, so it stops with that object.
 class Sequence final : public Tween {
-  public:
+public:
     Sequence() : Tween(0) { setEase(static_cast<int>(Ease::Linear)); }
 
     void append(std::shared_ptr<Tween> tween);
@@ -158,12 +158,12 @@ class Sequence final : public Tween {
 
     float duration() const override;
 
-  protected:
+protected:
     void captureStart() override;
     void apply(float eased, std::int64_t loop) override;
     void ended() override;
 
-  private:
+private:
     enum class Place { Append, Insert, Join };
     struct Item {
         Place place;
@@ -197,7 +197,7 @@ class Sequence final : public Tween {
 // tween has finished or been killed, is inert: every call is a safe no-op.
 template <class Self>
 class TweenHandle {
-  public:
+public:
     Self& ease(int code) {
         return set([&](Tween& t) { t.setEase(code); });
     }
@@ -265,7 +265,7 @@ class TweenHandle {
     void reset() { t_.reset(); }
     const std::shared_ptr<Tween>& tween() const { return t_; }
 
-  protected:
+protected:
     TweenHandle() = default;
     explicit TweenHandle(std::shared_ptr<Tween> t) : t_(std::move(t)) {}
 
@@ -280,15 +280,16 @@ class TweenHandle {
 
 // Handle to a tween made by one of the Tweens builders.
 class TweenRef : public TweenHandle<TweenRef> {
-  public:
+public:
     TweenRef() = default;
     explicit TweenRef(std::shared_ptr<Tween> t) : TweenHandle(std::move(t)) {}
 };
 
 // Handle to a sequence made by Tweens::sequence(). Members given to it belong to it from then
-// on: they no longer play on their own.
+// on: they no longer play on their own, complete() on a member's handle does nothing and kill()
+// only takes that member out of the sequence. Only a tween that has not started can join.
 class SequenceRef : public TweenHandle<SequenceRef> {
-  public:
+public:
     SequenceRef() = default;
     explicit SequenceRef(std::shared_ptr<Sequence> s) : TweenHandle(std::move(s)) {}
 
@@ -302,7 +303,7 @@ class SequenceRef : public TweenHandle<SequenceRef> {
 
     operator TweenRef() const { return TweenRef(t_); }
 
-  private:
+private:
     Sequence* sequence() const;
 };
 

@@ -31,11 +31,11 @@ float& component(Vec3& v, int axis) {
 // A value read and written through callbacks, eased from its start to its end.
 template <class T>
 class ValueTween final : public Tween {
-  public:
+public:
     ValueTween(std::function<T()> getter, std::function<void(T)> setter, T end, float duration)
         : Tween(duration), getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {}
 
-  protected:
+protected:
     void captureStart() override {
         T current = getter_();
         if (relative_) end_ = plus(current, end_);
@@ -51,7 +51,7 @@ class ValueTween final : public Tween {
         setter_(eased == 1.0f ? end_ : eased == 0.0f ? start_ : lerp(start_, end_, eased));
     }
 
-  private:
+private:
     std::function<T()> getter_;
     std::function<void(T)> setter_;
     T end_;
@@ -60,16 +60,16 @@ class ValueTween final : public Tween {
 
 // Nothing to animate: a timer for its completion callback.
 class DelayTween final : public Tween {
-  public:
+public:
     explicit DelayTween(float duration) : Tween(duration) {}
 
-  protected:
+protected:
     void apply(float, std::int64_t) override {}
 };
 
 // A transform shaken through a fixed list of offsets, back to where it started.
 class ShakeTween final : public Tween {
-  public:
+public:
     enum class Kind { Position, RotationZ };
 
     ShakeTween(Transform& transform, Kind kind, float duration, std::vector<Vec2> offsets)
@@ -78,7 +78,7 @@ class ShakeTween final : public Tween {
         points_.push_back(Vec2{});
     }
 
-  protected:
+protected:
     void captureStart() override {
         origin_ =
             kind_ == Kind::Position ? transform_.localPosition() : transform_.localEulerAngles();
@@ -96,7 +96,7 @@ class ShakeTween final : public Tween {
         }
     }
 
-  private:
+private:
     Transform& transform_;
     Kind kind_;
     std::vector<Vec2> points_;  // offsets visited in turn, starting and ending at zero
@@ -105,7 +105,7 @@ class ShakeTween final : public Tween {
 
 // A transform moved along a Catmull-Rom curve, at even speed along it.
 class PathTween final : public Tween {
-  public:
+public:
     static constexpr int kSubdivisions = 10;
 
     PathTween(Transform& transform, std::vector<Vec3> points, float duration, float lookAhead)
@@ -114,7 +114,7 @@ class PathTween final : public Tween {
           points_(std::move(points)),
           lookAhead_(lookAhead) {}
 
-  protected:
+protected:
     void captureStart() override {
         std::vector<Vec3> knots{transform_.position()};
         for (Vec3 p : points_)
@@ -143,7 +143,7 @@ class PathTween final : public Tween {
         }
     }
 
-  private:
+private:
     static Vec3 catmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
         float t2 = t * t, t3 = t2 * t;
         return 0.5f * (2.0f * p1 + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t2 +

@@ -26,13 +26,14 @@ class Transform;
 //
 // Any callback may create, kill or complete tweens, or call killAll / completeAllThenKillAll.
 class Tweens {
-  public:
+public:
     Tweens() = default;
     ~Tweens();
     Tweens(const Tweens&) = delete;
     Tweens& operator=(const Tweens&) = delete;
 
-    // Plays every standalone tween by one frame.
+    // Plays every standalone tween by one frame. Asked for from inside a tween callback, it
+    // does nothing (the frame in progress goes on).
     void update(float scaledDt, float unscaledDt);
 
     // Stops every tween; with complete, each first jumps to its end and fires onComplete.
@@ -90,7 +91,7 @@ class Tweens {
 
     SequenceRef sequence();
 
-  private:
+private:
     template <class T, class... Args>
     TweenRef add(Args&&... args);
     Random& shakeRandom();
