@@ -10,7 +10,7 @@ namespace {
 
 struct OptionSpec {
     const char* name;
-    const char* argument;  // nullptr: a switch without argument
+    const char* argument;  // nullptr: a switch without argument; "[X]": an optional argument
     const char* help;
     std::function<bool(Options&, const std::string&)> apply;
 };
@@ -61,6 +61,13 @@ const std::vector<OptionSpec>& specs() {
              o.seed = n;
              return true;
          }},
+        {"--check-content", "[DIR]",
+         "Check the content folder DIR (default: the game's content) and exit: 0 when it is "
+         "sound, 1 with every fault listed otherwise.",
+         [](Options& o, const std::string& v) {
+             o.checkContent = std::filesystem::path(v);
+             return true;
+         }},
         {"--time-scale", "X", "Run the game clock X times faster (0 freezes it).",
          [](Options& o, const std::string& v) {
              return parseDouble(v, o.timeScale) && o.timeScale >= 0;
@@ -89,7 +96,10 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             error = "unknown option: " + args[i];
             return std::nullopt;
         }
-        if (spec->argument && !inlineValue) {
+        bool optionalArgument = spec->argument && spec->argument[0] == '[';
+        if (optionalArgument && !inlineValue) {
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) value = args[++i];
+        } else if (spec->argument && !inlineValue) {
             if (i + 1 >= args.size()) {
                 error = std::string("option ") + spec->name + " needs " + spec->argument;
                 return std::nullopt;

@@ -18,6 +18,7 @@ struct Options {
     double clockOffsetSeconds = 0;     // shifts the UTC clock (try offline progress by hand)
     std::optional<std::int32_t> seed;  // the shared random generator's seed
     double timeScale = 1;
+    std::optional<std::filesystem::path> checkContent;  // validate a content folder and exit
 
     // Parses argv; on a bad option returns nullopt and fills `error`.
     static std::optional<Options> parse(const std::vector<std::string>& args, std::string& error);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameContent.h"
 #include "app/Options.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
@@ -10,7 +11,23 @@
 
 namespace {
 
+int checkContent(const std::filesystem::path& folder) {
+    auto dir = smokestack::resolveContentDir(folder);
+    auto content = smokestack::loadGameContent(dir);
+    if (!content->ok()) {
+        std::fprintf(stderr, "%zu content error(s) in %s\n", content->errors().size(), dir.c_str());
+        return EXIT_FAILURE;
+    }
+    std::printf("content ok: %zu assets in %s\n", content->names().size(), dir.c_str());
+    return EXIT_SUCCESS;
+}
+
 int runHeadless(const smokestack::Options& options) {
+    auto content = smokestack::loadGameContent(smokestack::resolveContentDir(options.contentDir));
+    if (!content->ok()) {
+        std::fputs("smokestack: refusing to start with content errors\n", stderr);
+        return EXIT_FAILURE;
+    }
     eng::EngineConfig config;
     config.dataDir = options.dataDir.empty() ? eng::defaultDataDir() : options.dataDir;
     config.clock = std::make_unique<eng::SystemUtcClock>(options.clockOffsetSeconds);
@@ -41,6 +58,7 @@ int main(int argc, char** argv) {
         std::fputs(smokestack::Options::usage().c_str(), stdout);
         return EXIT_SUCCESS;
     }
+    if (options->checkContent) return checkContent(*options->checkContent);
     if (!options->headless) {
         std::fputs("smokestack: the window front end is not built yet; run with --headless\n",
                    stderr);

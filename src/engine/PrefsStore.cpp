@@ -64,19 +64,9 @@ const PrefsStore::Entry* PrefsStore::findLive(std::string_view key) const {
 
 PrefsStore::Entry& PrefsStore::entryForWrite(std::string_view key) {
     auto it = entries_.find(key);
-    if (it == entries_.end()) {
-        it = entries_.try_emplace(std::string(key)).first;
-        ++liveCount_;
-    } else if (!it->second.live) {
-        it->second.live = true;
-        ++liveCount_;
-    }
-    Entry& e = it->second;
-    if (!e.dirty) {
-        e.dirty = true;
-        dirtyEntries_.push_back(&*it);
-    }
-    return e;
+    if (it == entries_.end())
+        it = entries_.try_emplace(std::string(key), Entry{.live = false}).first;
+    return entryForWrite(&*it);
 }
 
 bool PrefsStore::hasKey(std::string_view key) const {
@@ -96,6 +86,59 @@ float PrefsStore::getFloat(std::string_view key, float defaultValue) const {
 std::string PrefsStore::getString(std::string_view key, std::string_view defaultValue) const {
     const Entry* e = findLive(key);
     return e && e->kind == PrefKind::String ? e->text : std::string(defaultValue);
+}
+
+PrefsStore::Slot* PrefsStore::slot(std::string_view key) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        it = entries_.try_emplace(std::string(key), Entry{.live = false}).first;  // a tombstone
+    }
+    return &*it;
+}
+
+bool PrefsStore::hasKey(const Slot* slot) const {
+    return slot && slot->second.live;
+}
+
+const std::string* PrefsStore::findString(const Slot* slot) const {
+    if (!slot || !slot->second.live || slot->second.kind != PrefKind::String) return nullptr;
+    return &slot->second.text;
+}
+
+int PrefsStore::getInt(const Slot* slot, int defaultValue) const {
+    if (!slot || !slot->second.live || slot->second.kind != PrefKind::Int) return defaultValue;
+    return slot->second.intValue;
+}
+
+PrefsStore::Entry& PrefsStore::entryForWrite(Slot* node) {
+    Entry& e = node->second;
+    if (!e.live) {
+        e.live = true;
+        ++liveCount_;
+    }
+    if (!e.dirty) {
+        e.dirty = true;
+        dirtyEntries_.push_back(node);
+    }
+    return e;
+}
+
+void PrefsStore::setString(Slot* slot, std::string_view value) {
+    Entry& e = entryForWrite(slot);
+    e.kind = PrefKind::String;
+    e.text.assign(value);
+}
+
+void PrefsStore::setInt(Slot* slot, int value) {
+    Entry& e = entryForWrite(slot);
+    e.kind = PrefKind::Int;
+    e.intValue = value;
+    e.text.clear();
+}
+
+const std::string* PrefsStore::findString(std::string_view key) const {
+    const Entry* e = findLive(key);
+    return e && e->kind == PrefKind::String ? &e->text : nullptr;
 }
 
 void PrefsStore::setInt(std::string_view key, int value) {
@@ -126,14 +169,19 @@ std::optional<PrefKind> PrefsStore::kindOf(std::string_view key) const {
 
 void PrefsStore::deleteKey(std::string_view key) {
     auto it = entries_.find(key);
-    if (it == entries_.end() || !it->second.live) return;
-    Entry& e = it->second;
+    if (it == entries_.end()) return;
+    deleteKey(&*it);
+}
+
+void PrefsStore::deleteKey(Slot* slot) {
+    if (!slot || !slot->second.live) return;
+    Entry& e = slot->second;
     e.live = false;
     e.text.clear();
     --liveCount_;
     if (!e.dirty) {
         e.dirty = true;
-        dirtyEntries_.push_back(&*it);
+        dirtyEntries_.push_back(slot);
     }
 }
 
@@ -174,10 +222,9 @@ void PrefsStore::flush() {
             reportedWriteFailure_ = false;
         }
     }
-    for (Map::value_type* node : dirtyEntries_) {
+    // Deleted entries stay as tombstones so slots handed out keep pointing at them.
+    for (Map::value_type* node : dirtyEntries_)
         node->second.dirty = false;
-        if (!node->second.live) entries_.erase(entries_.find(node->first));
-    }
     dirtyEntries_.clear();
     cleared_ = false;
 }

@@ -27,7 +27,7 @@ enum class PrefKind { Int, Float, String };
 // An unreadable database file is moved aside to "<file>.bad" (never deleted) and the store
 // starts empty. Main thread only.
 class PrefsStore {
-  public:
+public:
     // dbFile empty: memory only. Otherwise opens (or creates, with its folders) the database.
     explicit PrefsStore(std::filesystem::path dbFile = {});
     ~PrefsStore();
@@ -44,6 +44,22 @@ class PrefsStore {
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);
     std::optional<PrefKind> kindOf(std::string_view key) const;
+    // The stored text without copying it: null when the key is absent or holds another kind.
+    // Valid until the next write of that key.
+    const std::string* findString(std::string_view key) const;
+
+    // Slots: a stable handle to one key's entry (present or not), so code that reads or writes
+    // the same key every frame skips the lookup. A slot stays valid until deleteAll() (which
+    // changes epoch()) or the end of the store.
+    struct Entry;
+    using Slot = std::pair<const std::string, Entry>;
+    Slot* slot(std::string_view key);
+    bool hasKey(const Slot* slot) const;
+    const std::string* findString(const Slot* slot) const;
+    int getInt(const Slot* slot, int defaultValue) const;
+    void setString(Slot* slot, std::string_view value);
+    void setInt(Slot* slot, int value);
+    void deleteKey(Slot* slot);
 
     void deleteKey(std::string_view key);
     void deleteAll();
@@ -66,15 +82,17 @@ class PrefsStore {
     // the owner of that key knows what it deleted.
     std::uint64_t epoch() const { return epoch_; }
 
-  private:
+    // One key's entry (seen by callers only through slots).
     struct Entry {
         PrefKind kind = PrefKind::Int;
-        bool live = true;    // false: deleted, kept until the next flush removes the row
+        bool live = true;    // false: deleted (or never written); kept as a tombstone
         bool dirty = false;  // listed in dirtyEntries_
         std::int32_t intValue = 0;
         float floatValue = 0;
         std::string text;
     };
+
+private:
     struct KeyHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const noexcept {
@@ -86,6 +104,7 @@ class PrefsStore {
     const Entry* findLive(std::string_view key) const;
     // The entry to overwrite, created when absent, listed as changed.
     Entry& entryForWrite(std::string_view key);
+    Entry& entryForWrite(Slot* slot);
 
     enum class OpenResult { Ok, Unreadable, Failed };
     void open();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Authored.h"
 #include "engine/Event.h"
 
 namespace smokestack {
@@ -12,9 +13,8 @@ using Handlers = eng::Event<>;
 
 // A typed read-only reference: how data points at numbers, texts, assets and effects.
 template <class T>
-class IAccessor {
+class IAccessor : public virtual Authored {
 public:
-    virtual ~IAccessor() = default;
     virtual T Value() const = 0;
 };
 

@@ -17,6 +17,7 @@ public:
     // exposedName when set, otherwise preferencesKey.
     std::string ToString() const override { return exposedName ? *exposedName : preferencesKey; }
     Handlers& OnValueChanged() override { return handlers_; }
+    std::string* PreferencesKeyField() override { return &preferencesKey; }
     // Designer command: the key becomes the asset's own name.
     void SetKeyToName() { preferencesKey = name; }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "persistence/PrefKey.h"
 #include "values/ScriptableValue.h"
 
 namespace smokestack {
@@ -24,8 +25,9 @@ public:
 
 private:
     mutable double value_ = std::numeric_limits<double>::quiet_NaN();  // unset until first read
+    const PrefKey& storeKey() const;
     mutable std::string keyStem_;  // the preferencesKey key_ was built from
-    mutable std::string key_;
+    mutable PrefKey key_;
 };
 
 // Lets data reference an embedded or computed value as an asset.

@@ -6,17 +6,41 @@
 
 namespace smokestack {
 
+void TemporaryValue::refreshKeys() const {
+    if (keyStem_ == preferencesKey && !valueKey_.text().empty()) return;
+    keyStem_ = preferencesKey;
+    valueKey_.set(preferencesKey + "_" + VALUE_KEY_PREFIX);
+    durationKey_.set(preferencesKey + "_" + DURATION_KEY_PREFIX);
+}
+
+const std::string& TemporaryValue::valueKey() const {
+    refreshKeys();
+    return valueKey_.text();
+}
+
+const std::string& TemporaryValue::durationKey() const {
+    refreshKeys();
+    return durationKey_.text();
+}
+
 double TemporaryValue::value() const {
-    return PreferencesUtils::GetDouble(valueKey(), defaultValue);
+    refreshKeys();
+    return PreferencesUtils::GetDouble(valueKey_, defaultValue);
 }
+
 void TemporaryValue::setValue(double v) {
-    PreferencesUtils::SetDouble(valueKey(), v);
+    refreshKeys();
+    PreferencesUtils::SetDouble(valueKey_, v);
 }
+
 double TemporaryValue::duration() const {
-    return PreferencesUtils::GetDouble(durationKey(), 0);
+    refreshKeys();
+    return PreferencesUtils::GetDouble(durationKey_, 0);
 }
+
 void TemporaryValue::setDuration(double d) {
-    PreferencesUtils::SetDouble(durationKey(), d);
+    refreshKeys();
+    PreferencesUtils::SetDouble(durationKey_, d);
 }
 
 void TemporaryValue::SetValue(double v, double d, bool override) {
@@ -31,36 +55,48 @@ bool TemporaryValue::CanAddDuration(double d) const {
 }
 
 void TemporaryValue::Advance(double deltaTime, bool offline) {
-    double remaining = duration();
+    refreshKeys();
+    double remaining = PreferencesUtils::GetDouble(durationKey_, 0);
     if (!(remaining > 0)) return;
     if (offline && offlineMultiplier) deltaTime *= offlineMultiplier->Value();
     remaining -= deltaTime;
-    setDuration(remaining);
+    PreferencesUtils::SetDouble(durationKey_, remaining);
     if (remaining <= 0) {
-        setValue(defaultValue);
-        setDuration(0);
+        PreferencesUtils::SetDouble(valueKey_, defaultValue);
+        PreferencesUtils::SetDouble(durationKey_, 0);
         handlers_.raise();
     }
 }
 
 void TemporaryValue::Reset() {
-    eng::prefs().deleteKey(valueKey());
-    eng::prefs().deleteKey(durationKey());
+    refreshKeys();
+    eng::prefs().deleteKey(valueKey_.slot());
+    eng::prefs().deleteKey(durationKey_.slot());
     handlers_.raise();
 }
 
+const std::string& TimeValue::key() const {
+    if (keyStem_ != preferencesKey || key_.text().empty()) {
+        keyStem_ = preferencesKey;
+        key_.set(preferencesKey + "_" + VALUE_KEY_PREFIX);
+    }
+    return key_.text();
+}
+
 double TimeValue::Value() const {
-    return PreferencesUtils::GetDouble(key(), 0);
+    key();
+    return PreferencesUtils::GetDouble(key_, 0);
 }
 
 void TimeValue::Advance(double deltaTime, bool offline) {
     if (offline) return;
-    PreferencesUtils::SetDouble(key(), Value() + deltaTime);
+    PreferencesUtils::SetDouble(key_, Value() + deltaTime);
     handlers_.raise();
 }
 
 void TimeValue::Reset() {
-    eng::prefs().deleteKey(key());
+    key();
+    eng::prefs().deleteKey(key_.slot());
     handlers_.raise();
 }
 

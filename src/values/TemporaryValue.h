@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/IUpdateable.h"
+#include "persistence/PrefKey.h"
 #include "values/ScriptableValue.h"
 
 namespace smokestack {
@@ -24,8 +25,8 @@ public:
           maxDuration(other.maxDuration),
           offlineMultiplier(other.offlineMultiplier) {}
 
-    std::string valueKey() const { return preferencesKey + "_" + VALUE_KEY_PREFIX; }
-    std::string durationKey() const { return preferencesKey + "_" + DURATION_KEY_PREFIX; }
+    const std::string& valueKey() const;
+    const std::string& durationKey() const;
     // The stored entries; writing them raises nothing.
     double value() const;
     void setValue(double v);
@@ -40,6 +41,12 @@ public:
     bool OnlyOffline() const override { return false; }
     void Advance(double deltaTime, bool offline) override;
     void Reset() override;
+
+private:
+    void refreshKeys() const;
+    mutable std::string keyStem_;  // the preferencesKey the keys were built from
+    mutable PrefKey valueKey_;
+    mutable PrefKey durationKey_;
 };
 
 // Accumulated foreground play time.
@@ -47,12 +54,16 @@ class TimeValue : public ScriptableValue, public IUpdateable {
 public:
     static constexpr const char* VALUE_KEY_PREFIX = "TimeValue";
 
-    std::string key() const { return preferencesKey + "_" + VALUE_KEY_PREFIX; }
+    const std::string& key() const;
     double Value() const override;
     bool OnlyOffline() const override { return false; }
     // Grows by the frame time (raising the handlers every frame); nothing offline.
     void Advance(double deltaTime, bool offline) override;
     void Reset() override;
+
+private:
+    mutable std::string keyStem_;
+    mutable PrefKey key_;
 };
 
 // The remaining time of a timed value. It never notifies: its list reads empty and forgets

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/PrefsStore.h"
 
 namespace smokestack {
 
@@ -11,6 +13,22 @@ PersistentListMultipliers& VariableCore::persistent(const std::string& preferenc
     if (!persistent_ || persistent_->key() != key)
         persistent_ = std::make_unique<PersistentListMultipliers>(key);
     return *persistent_;
+}
+
+MultiplierList& VariableCore::runtimeMultipliers(const std::string& preferencesKey) {
+    auto& p = persistent(preferencesKey);
+    std::uint64_t epoch = eng::prefs().epoch();
+    if (corrupt_ && corruptEpoch_ == epoch)
+        throw std::runtime_error(p.key() + " does not hold a multiplier list");
+    try {
+        corrupt_ = false;
+        return *p.value();
+    } catch (const std::exception& e) {
+        eng::log::error(e.what());
+        corrupt_ = true;
+        corruptEpoch_ = epoch;
+        throw;
+    }
 }
 
 double VariableCore::compute(const std::string& preferencesKey) {
@@ -27,9 +45,11 @@ double VariableCore::compute(const std::string& preferencesKey) {
 std::shared_ptr<MultiplierList> VariableCore::writableList(const std::string& preferencesKey) {
     auto& p = persistent(preferencesKey);
     try {
+        runtimeMultipliers(preferencesKey);
         return p.value();
-    } catch (const std::exception& e) {
-        eng::log::error(e.what());
+    } catch (const std::exception&) {
+        // A corrupt stored list: the write that follows replaces it with a fresh one.
+        corrupt_ = false;
         return std::make_shared<MultiplierList>();
     }
 }
@@ -93,6 +113,7 @@ void VariableCore::advance(const std::string& preferencesKey, double deltaTime,
                            bool withProfitRule) {
     std::shared_ptr<MultiplierList> list;
     try {
+        runtimeMultipliers(preferencesKey);
         list = persistent(preferencesKey).value();
     } catch (const std::exception&) {
         return;  // a corrupt list has nothing to count down

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,9 +26,7 @@ public:
     }
     // The list, read from the store on first use; throws when the stored text is not a list.
     PersistentListMultipliers& persistent(const std::string& preferencesKey);
-    MultiplierList& runtimeMultipliers(const std::string& preferencesKey) {
-        return *persistent(preferencesKey).value();
-    }
+    MultiplierList& runtimeMultipliers(const std::string& preferencesKey);
 
     // Base number times every factor; throws when something cannot be computed.
     double compute(const std::string& preferencesKey);
@@ -50,6 +49,10 @@ private:
 
     std::unique_ptr<PersistentListMultipliers> persistent_;
     std::shared_ptr<MultiplierList> held_;
+    // The stored list did not parse (for this store epoch): reads fail at once instead of
+    // parsing (and logging) the same bad text every frame.
+    bool corrupt_ = false;
+    std::uint64_t corruptEpoch_ = 0;
 };
 
 }  // namespace smokestack

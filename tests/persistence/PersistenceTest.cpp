@@ -37,6 +37,10 @@ TEST(PreferencesUtils, DoubleTextFormTable) {
         ASSERT_TRUE(back.has_value()) << c.text;
         EXPECT_EQ(PreferencesUtils::Format(*back), c.text);
     }
+    EXPECT_EQ(PreferencesUtils::Parse("-0"), -0.0);
+    EXPECT_EQ(PreferencesUtils::Parse("-12"), -12.0);
+    EXPECT_EQ(PreferencesUtils::Parse("1234567890123456"), 1234567890123456.0);
+    EXPECT_FALSE(PreferencesUtils::Parse("-").has_value());
     EXPECT_FALSE(PreferencesUtils::Parse("12,5").has_value());
     EXPECT_FALSE(PreferencesUtils::Parse("").has_value());
     EXPECT_FALSE(PreferencesUtils::Parse("abc").has_value());

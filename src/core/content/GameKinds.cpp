@@ -1,0 +1,14 @@
+#include "core/content/GameKinds.h"
+
+#include "core/content/ContentRegistry.h"
+#include "economy/FormatKinds.h"
+#include "values/ValueKinds.h"
+
+namespace smokestack::content {
+
+void registerGameKinds(ContentRegistry& registry) {
+    registerValueKinds(registry);
+    registerFormatKinds(registry);
+}
+
+}  // namespace smokestack::content

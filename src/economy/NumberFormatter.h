@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "economy/NumberFormat.h"
+
+namespace smokestack {
+
+// The one formatter for every number the player sees. Stateless; every operation allocates
+// only the text it returns (short results fit in the string's own storage and allocate nothing).
+//
+// Shared rules:
+// - Decimal patterns ("0", "0.#", "0.##") start from the number's 15-significant-digit decimal
+//   form, then round it to the pattern's decimals, halves away from zero; trailing zeros after
+//   the point are dropped, and so is the point when no decimals remain. The separator is always
+//   a point. A number that rounds to zero is written without a minus sign.
+// - Infinite and undefined numbers are written as INFINITY_TEXT, NEGATIVE_INFINITY_TEXT or
+//   NOT_A_NUMBER_TEXT in every format, without a unit or suffix.
+class NumberFormatter {
+public:
+    // Suffixes for 1000 to the power 0..4; higher powers use two letters (aa, ab, ...).
+    static constexpr std::array<std::string_view, 5> BASE_SUFFIXES = {"", "K", "M", "B", "T"};
+
+    static constexpr std::string_view INFINITY_TEXT = "\u221E";
+    static constexpr std::string_view NEGATIVE_INFINITY_TEXT = "-\u221E";
+    static constexpr std::string_view NOT_A_NUMBER_TEXT = "NaN";
+
+    // `number` written in `numberFormat`; a value outside the enumeration writes it in full.
+    static std::string Format(double number, NumberFormat numberFormat);
+
+    // A big amount shortened with a thousands suffix: 1234 -> 1.23K, 2e15 -> 2aa. The suffix is
+    // chosen before rounding, so 999 700 is 1000K. Magnitudes below 1 use no suffix. The largest
+    // double is 180dt, so the two-letter suffixes never run out.
+    static std::string FormatBigAmount(double number);
+
+    // The suffix for 1000 to the power `range`: "", K, M, B, T, then aa..az, ba..zz. A negative
+    // range has no suffix; a range past zz is written as a power of ten (range 681 is "e2043").
+    static std::string GetSuffix(int range);
+
+    // A duration in seconds, rounded up to whole seconds: 90061 -> 1d 1h 1m 1s. Days start only
+    // above one day (86400 is 24h); zero parts are skipped; zero and negative durations give the
+    // empty text. Durations past the 64-bit second count are written at that count.
+    static std::string FormatTime(double number);
+};
+
+}  // namespace smokestack

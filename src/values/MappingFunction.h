@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Authored.h"
+#include "engine/Curve.h"
+#include "values/IValue.h"
+
+namespace smokestack {
+
+class Formula;
+
+// A function from a number to a number, authored as an eased interpolation between two ranges,
+// a formula with named parameters, or a keyframe curve. Every curve of the game is one.
+class MappingFunction : public Authored {
+public:
+    enum class Type { Ease = 0, Function = 1, Curve = 2 };
+    struct Parameter {
+        std::string name;
+        IValuePtr value;
+    };
+
+    static constexpr int CURVE_POINTS = 11;  // designer preview: 11 samples from 0 to 100
+
+    Type type = Type::Function;
+    int ease = 0;
+    float minInput = 0;
+    float maxInput = 1;
+    float minOutput = 0;
+    float maxOutput = 1;
+    std::vector<Parameter> parameters;
+    std::string formula = "value";
+    eng::AnimationCurve curve = eng::AnimationCurve::linear01();
+
+    MappingFunction();
+    MappingFunction(const MappingFunction& other);  // copies the data, not the parsed formula
+    MappingFunction& operator=(const MappingFunction& other);
+    ~MappingFunction() override;
+
+    double Evaluate(double value) const;
+    std::vector<double> GetValues(const std::vector<double>& inputs) const;
+    // Empty when the formula parses (with known functions only), else what is wrong.
+    std::string Validate() const;
+
+private:
+    double evaluateEase(double value) const;
+    double evaluateFormula(double value) const;
+    bool slotsCurrent() const;
+    void resolveParameters() const;
+
+    mutable std::unique_ptr<Formula> parsed_;  // parsed on first evaluation
+    mutable bool parseFailed_ = false;
+    // Where the input and each entry of parameters go in the parsed formula (null: unused).
+    mutable double* valueSlot_ = nullptr;
+    mutable std::vector<double*> parameterSlots_;
+    mutable std::vector<std::string> resolvedNames_;  // the names parameterSlots_ were found for
+};
+
+}  // namespace smokestack
