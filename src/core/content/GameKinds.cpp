@@ -2,6 +2,7 @@
 
 #include "core/content/ContentRegistry.h"
 #include "economy/FormatKinds.h"
+#include "effects/EffectKinds.h"
 #include "values/ValueKinds.h"
 
 namespace smokestack::content {
@@ -9,6 +10,7 @@ namespace smokestack::content {
 void registerGameKinds(ContentRegistry& registry) {
     registerValueKinds(registry);
     registerFormatKinds(registry);
+    registerEffectKinds(registry);
 }
 
 }  // namespace smokestack::content
