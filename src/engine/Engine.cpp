@@ -15,6 +15,7 @@ Engine* g_current = nullptr;
 Engine::Engine(EngineConfig config)
     : clock_(config.clock ? std::move(config.clock) : std::make_unique<SystemUtcClock>()),
       dataDir_(std::move(config.dataDir)),
+      contentDir_(std::move(config.contentDir)),
       backend_(config.backend ? std::move(config.backend) : std::make_unique<HeadlessBackend>()),
       random_(config.seed) {
     previous_ = g_current;
@@ -25,6 +26,7 @@ Engine::Engine(EngineConfig config)
     scene_ = std::make_unique<Scene>(time_);
     routines_ = std::make_unique<Routines>(time_);
     tweens_ = std::make_unique<Tweens>();
+    textMetrics_ = std::make_unique<TextMetrics>();
 }
 
 Engine::~Engine() {
@@ -55,6 +57,7 @@ void Engine::loadScene(Scene::Builder builder) {
 void Engine::step(double realSeconds) {
     if (quitting_) return;
     backend_->pollEvents(*this);
+    input_.beginFrame();
     if (paused_ || quitRequested_) {
         if (quitRequested_) quit();
         return;
@@ -68,8 +71,11 @@ void Engine::step(double realSeconds) {
     tweens_->update(time_.deltaTime(), time_.unscaledDeltaTime());
     physics_.step(time_);
     scene_->runDelayedDestroys();
-    backend_->render(*this);
-    onRender.raise();
+    if (!backend_->headless()) {
+        drawList_.clear();
+        onRender.raise();
+        backend_->render(*this);
+    }
     routines_->stepEndOfFrame();
     int loadsBefore = scene_->loadCount();
     scene_->runEndOfFrame();

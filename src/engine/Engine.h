@@ -6,13 +6,16 @@
 
 #include "engine/Backend.h"
 #include "engine/Event.h"
+#include "engine/Input.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Physics.h"
 #include "engine/Random.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/UtcClock.h"
+#include "engine/render/DrawList.h"
 
 namespace eng {
 
@@ -27,6 +30,8 @@ struct EngineConfig {
     std::int32_t seed = 0;
     std::unique_ptr<Backend> backend;  // default: headless
     bool writeLogFile = true;
+    // Where art and other files named by content live (sprites are read from here).
+    std::filesystem::path contentDir;
 };
 
 // One running game: its clocks, scene, routines, tweens, physics, preferences and platform
@@ -67,6 +72,12 @@ public:
     MainThreadQueue& mainThread() { return mainThread_; }
     Backend& backend() { return *backend_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
+    const std::filesystem::path& contentDir() const { return contentDir_; }
+    Input& input() { return input_; }
+    Screen& screen() { return screen_; }
+    DrawList& drawList() { return drawList_; }
+    const TextMetrics& textMetrics() const { return *textMetrics_; }
+    void setTextMetrics(std::unique_ptr<TextMetrics> metrics) { textMetrics_ = std::move(metrics); }
 
     // Loads the game's scene (two-phase: all objects, then creation hooks, then start hooks).
     void loadScene(Scene::Builder builder);
@@ -87,7 +98,9 @@ public:
     bool isQuitting() const { return quitting_; }
     void quit();
 
-    // Hooks for the layers above the core (screen interface, rendering).
+    // Hooks for the layers above the core: pointer dispatch (screen interface, then world
+    // objects) runs before the updates; onRender fills the draw list before the backend draws
+    // it (only when the backend draws).
     Event<> onPointerDispatch;
     Event<> onRender;
 
@@ -95,6 +108,7 @@ private:
     Time time_;
     std::unique_ptr<UtcClock> clock_;
     std::filesystem::path dataDir_;
+    std::filesystem::path contentDir_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Routines> routines_;
     std::unique_ptr<Tweens> tweens_;
@@ -103,6 +117,10 @@ private:
     Random random_;
     Physics physics_;
     MainThreadQueue mainThread_;
+    Input input_;
+    Screen screen_;
+    DrawList drawList_;
+    std::unique_ptr<TextMetrics> textMetrics_;
     Engine* previous_ = nullptr;
     bool paused_ = false;
     bool quitRequested_ = false;

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/render/Sprite.h"
+
+namespace eng {
+
+// What a frame draws, in order, built during the render phase by the world renderer and the
+// screen interface and carried out by the window backend. All positions are screen pixels,
+// origin bottom-left, y up.
+struct DrawQuad {
+    const Sprite* sprite = nullptr;  // null: a solid colour
+    Vec2 corners[4];                 // bottom-left, bottom-right, top-right, top-left
+    Vec2 uvMin{0, 0};                // texture coordinates at the bottom-left corner
+    Vec2 uvMax{1, 1};                // and at the top-right one (beyond 1: the texture repeats)
+    Color color;                     // multiplies the texture (alpha included)
+    Color bottomColor{0, 0, 0, 0};   // when its alpha > 0: the bottom edge uses it (a gradient)
+};
+
+enum class TextAlign { Left, Center, Right };
+enum class TextVAlign { Top, Middle, Bottom };
+
+struct DrawText {
+    std::string text;
+    bool rich =
+        false;  // understands <sprite=N>, <sprite="name" index=N>, <color=#RRGGBB>...</color>
+    float fontSize = 24;  // pixels
+    Rect box;             // where the text goes
+    TextAlign align = TextAlign::Center;
+    TextVAlign valign = TextVAlign::Middle;
+    bool wrap = false;
+    Color color;
+    bool gradient = false;  // vertical two-colour gradient: top, then bottom
+    Color gradientTop, gradientBottom;
+    bool bold = false;
+    float outline = 0;  // outline width in pixels (dark outline for readability)
+};
+
+// Restricts drawing to a screen rectangle until the matching pop (scroll views).
+struct DrawClipPush {
+    Rect rect;
+};
+struct DrawClipPop {};
+
+using DrawCommand = std::variant<DrawQuad, DrawText, DrawClipPush, DrawClipPop>;
+
+class DrawList {
+public:
+    void clear() { commands_.clear(); }
+    void add(DrawCommand c) { commands_.push_back(std::move(c)); }
+    const std::vector<DrawCommand>& commands() const { return commands_; }
+    std::size_t size() const { return commands_.size(); }
+
+private:
+    std::vector<DrawCommand> commands_;
+};
+
+// Text size as the window will draw it. The window backend measures with the real font; the
+// headless backend estimates from the font size, so layouts work without a window.
+class TextMetrics {
+public:
+    virtual ~TextMetrics() = default;
+    virtual Vec2 measure(const std::string& text, bool rich, float fontSize, float wrapWidth) const;
+};
+
+}  // namespace eng
