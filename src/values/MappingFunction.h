@@ -47,15 +47,20 @@ public:
 private:
     double evaluateEase(double value) const;
     double evaluateFormula(double value) const;
-    bool slotsCurrent() const;
-    void resolveParameters() const;
+    bool parse() const;
+    void bindParameters() const;
+
+    // An entry of parameters that the parsed formula reads, and where its number goes.
+    struct BoundParameter {
+        std::size_t index;
+        double* slot;
+    };
 
     mutable std::unique_ptr<Formula> parsed_;  // parsed on first evaluation
     mutable bool parseFailed_ = false;
-    // Where the input and each entry of parameters go in the parsed formula (null: unused).
-    mutable double* valueSlot_ = nullptr;
-    mutable std::vector<double*> parameterSlots_;
-    mutable std::vector<std::string> resolvedNames_;  // the names parameterSlots_ were found for
+    mutable double* valueSlot_ = nullptr;  // where the input goes (null: the formula ignores it)
+    mutable std::vector<BoundParameter> bound_;
+    mutable std::size_t boundCount_ = 0;  // parameters.size() when bound_ was made
 };
 
 }  // namespace smokestack

@@ -3,12 +3,14 @@
 #include "core/content/ContentRegistry.h"
 #include "economy/FormatKinds.h"
 #include "effects/EffectKinds.h"
+#include "values/MappingKinds.h"
 #include "values/ValueKinds.h"
 
 namespace smokestack::content {
 
 void registerGameKinds(ContentRegistry& registry) {
     registerValueKinds(registry);
+    registerMappingKinds(registry);
     registerFormatKinds(registry);
     registerEffectKinds(registry);
 }
