@@ -4,6 +4,7 @@
 #include "economy/FormatKinds.h"
 #include "effects/EffectKinds.h"
 #include "values/MappingKinds.h"
+#include "values/StatKinds.h"
 #include "values/ValueKinds.h"
 
 namespace smokestack::content {
@@ -11,6 +12,7 @@ namespace smokestack::content {
 void registerGameKinds(ContentRegistry& registry) {
     registerValueKinds(registry);
     registerMappingKinds(registry);
+    registerStatKinds(registry);
     registerFormatKinds(registry);
     registerEffectKinds(registry);
 }

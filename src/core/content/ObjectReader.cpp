@@ -178,8 +178,11 @@ static std::vector<T> readList(ObjectReader& r, std::string_view field, const Js
 
 std::vector<int> ObjectReader::integers(std::string_view field) {
     return readList<int>(*this, field, fieldJson(field), [](const Json& e, int& v) {
-        if (!e.is_number() || e.get<double>() != std::floor(e.get<double>())) return false;
-        v = static_cast<int>(e.get<double>());
+        if (!e.is_number()) return false;
+        double d = e.get<double>();
+        if (d != std::floor(d) || d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
+            return false;
+        v = static_cast<int>(d);
         return true;
     });
 }

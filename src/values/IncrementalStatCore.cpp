@@ -1,0 +1,112 @@
+#include "values/IncrementalStatCore.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/PrefsStore.h"
+#include "persistence/Keys.h"
+#include "values/Rounding.h"
+
+namespace smokestack {
+
+int WholeNumber(double value) {
+    if (std::isnan(value)) return 0;
+    constexpr double lowest = std::numeric_limits<int>::min();
+    constexpr double highest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::trunc(std::clamp(value, lowest, highest)));
+}
+
+IncrementalStatCore::IncrementalStatCore(const IncrementalStatCore& other)
+    : maxLevel(other.maxLevel),
+      costRounder(other.costRounder),
+      costFunction(other.costFunction),
+      mainValueFunction(other.mainValueFunction),
+      secondaryValues(other.secondaryValues) {}
+
+const std::string& IncrementalStatCore::levelKey(const std::string& preferencesKey) const {
+    if (levelKeyStem_ != preferencesKey || levelKey_.text().empty()) {
+        levelKeyStem_ = preferencesKey;
+        levelKey_.set(keys::withSuffix(preferencesKey, keys::kLevelSuffix));
+    }
+    return levelKey_.text();
+}
+
+int IncrementalStatCore::storedLevel(const std::string& preferencesKey, int initialLevel) const {
+    levelKey(preferencesKey);
+    return eng::prefs().getInt(levelKey_.slot(), initialLevel);
+}
+
+void IncrementalStatCore::storeLevel(const std::string& preferencesKey, int level,
+                                     Handlers& changed) {
+    levelKey(preferencesKey);
+    eng::prefs().setInt(levelKey_.slot(), level);
+    OnLevelUpdated.raise(level);
+    changed.raise();
+}
+
+void IncrementalStatCore::deleteLevel(const std::string& preferencesKey) {
+    levelKey(preferencesKey);
+    eng::prefs().deleteKey(levelKey_.slot());
+}
+
+double IncrementalStatCore::costAtLevel(int level) const {
+    const double raw = costFunction ? costFunction->Evaluate(level) : level;
+    const double step = costRounder >= 1 ? costRounder : 1;
+    return RoundHalfToEven(raw / step) * step;
+}
+
+double IncrementalStatCore::costForLevels(int levelStart, int count) const {
+    double total = 0;
+    for (int k = 0; k < count; ++k)
+        total += costAtLevel(levelStart + k);
+    return total;
+}
+
+double IncrementalStatCore::mainValueAtLevel(int level) const {
+    return mainValueFunction ? mainValueFunction->Evaluate(level) : level;
+}
+
+int IncrementalStatCore::maxAffordableLevels(int level, double currencyAmount) const {
+    double budget = currencyAmount;
+    int n = 0;
+    while (true) {
+        budget -= costAtLevel(level + n);
+        // Written as "not at least 0" so that a budget or price that is not a number buys
+        // nothing.
+        if (!(budget >= 0)) return n;
+        if (maxLevel && maxLevel->Value() <= level + n) return n;
+        ++n;
+        if (n >= SAFETY_MAX_LEVELS) return SAFETY_MAX_LEVELS;
+    }
+}
+
+bool IncrementalStatCore::hasReachedMaxLevel(int level) const {
+    return maxLevel && maxLevel->Value() <= level;
+}
+
+const IncrementalStatCore::SecondaryValue* IncrementalStatCore::findSecondary(
+    int valueIndex, const IValue& owner) const {
+    if (valueIndex >= 0 && valueIndex < static_cast<int>(secondaryValues.size()))
+        return &secondaryValues[valueIndex];
+    reportMissing(owner, "at index", std::to_string(valueIndex));
+    return nullptr;
+}
+
+const IncrementalStatCore::SecondaryValue* IncrementalStatCore::findSecondary(
+    const std::string& valueName, const IValue& owner) const {
+    for (const auto& secondary : secondaryValues)
+        if (secondary.name == valueName) return &secondary;
+    reportMissing(owner, "named", "\"" + valueName + "\"");
+    return nullptr;
+}
+
+void IncrementalStatCore::reportMissing(const IValue& owner, const std::string& what,
+                                        const std::string& id) const {
+    if (!reportedMissing_.insert(what + " " + id).second) return;
+    eng::log::errorf("The stat {0} has no secondary value {1} {2}; it counts as 0",
+                     owner.ToString(), what, id);
+}
+
+}  // namespace smokestack
