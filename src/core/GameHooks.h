@@ -1,8 +1,29 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/NotificationJob.h"
+#include "engine/Math.h"
+#include "engine/Prefab.h"
+#include "engine/render/Sprite.h"
+
+namespace eng {
+class GameObject;
+}
 
 namespace smokestack {
+
+// The timers of one lot that the notification texts need (seconds left, as the timed values
+// report them).
+struct LotTimers {
+    bool hasFactory = false;
+    double storageFillingRemaining = 0;   // until the factory's storage is full
+    double storageOfflineMultiplier = 1;  // the storage timer's offline factor
+    double zoningWaitingRemaining = 0;    // until the zoning permit arrives
+};
 
 // Calls from the main loop into subsystems that register themselves when they exist. Each hook
 // is empty (does nothing) until its subsystem fills it in.
@@ -11,6 +32,83 @@ struct GameHooks {
     static inline std::function<void()> saveFactoriesVideoRecord;
     // Sum of the storage values of every lot that holds a factory (0 with no lot container).
     static inline std::function<double()> totalStorageValue;
+    // The timers of every lot of the lot container, in lot order (empty or unset: no lots).
+    static inline std::function<std::vector<LotTimers>()> lotTimers;
+    // True when the pointer is over an element of the screen interface (unset: never).
+    static inline std::function<bool()> pointerOverScreenInterface;
+    // Hands the notification builders to the local notification service, in order. Each call
+    // replaces the builders handed before (the app shell hands them again after a scene reload).
+    static inline std::function<void(std::vector<NotificationBuilder>)> registerNotificationBuilders;
+};
+
+class CEO;
+class Factory;
+class Floor;
+
+// One parameter of an analytics event: a number or a text.
+struct AnalyticsParameter {
+    std::string name;
+    std::variant<double, std::string> value;
+};
+
+// A floating text to show once (the "+price" of a stored product, the money of a box).
+struct FloatingTextRequest {
+    eng::PrefabPtr textTemplate;  // the text effect template (may be empty headless)
+    std::string text;
+    eng::Vec3 position;                // world position
+    eng::GameObject* parent = nullptr;  // the object it is shown under
+    eng::Color topColor{1, 1, 1, 1};
+    eng::Color bottomColor{1, 1, 1, 1};
+};
+
+// Calls from the factory world (lots, factories, floors, storage) into systems that are built
+// on top of it. Every hook is empty until its system fills it in; an empty hook does nothing
+// (queries answer "no").
+struct WorldHooks {
+    // Analytics: an event with its parameters, and a level start (level, stars, time).
+    static inline std::function<void(const std::string&, const std::vector<AnalyticsParameter>&)>
+        logEvent;
+    static inline std::function<void(int level, int stars, int time)> levelStart;
+    // Advertising: an interstitial is requested.
+    static inline std::function<void()> requestInterstitial;
+
+    // Tutorial: whether the intro runs, the named flags ("firstFactory", "secondFactory",
+    // "newFloor", "firstUpgrade", "manualProductSpawn"), and one more manual spawn counted.
+    static inline std::function<bool()> introTutorialRunning;
+    static inline std::function<bool(const std::string&)> tutorialFlag;
+    static inline std::function<void(const std::string&)> setTutorialFlag;
+    static inline std::function<void()> countManualSpawn;
+
+    // Camera: one shake burst (a floor was unlocked).
+    static inline std::function<void()> cameraShakeBurst;
+    // Input: true while a horizontal or vertical drag runs (taps are then ignored).
+    static inline std::function<bool()> dragRunning;
+
+    // The feedback shown when a factory reaches its last floor.
+    static inline std::function<void(Factory&)> showFactoryCompleteFeedback;
+
+    // Worker record: whether floor `floor` of lot `lot` was ever stored, and a save of the
+    // record from the live lots.
+    static inline std::function<bool(int lot, int floor)> workerRecordFloorExists;
+    static inline std::function<void()> saveWorkerRecord;
+    // Video floor offer of a factory: shown or hidden, and its video counter.
+    static inline std::function<void(Factory&, bool active)> setVideoFloorOffer;
+    static inline std::function<void(Factory&, int videosToWatch)> updateVideoFloorCount;
+    // Buy-worker button of a floor: its price, and whether it can be pressed.
+    static inline std::function<void(Floor&, double price)> setupBuyWorkerButton;
+    static inline std::function<void(Floor&, bool interactable)> setBuyWorkerButtonInteractable;
+
+    // Floating texts.
+    static inline std::function<void(const FloatingTextRequest&)> showFloatingText;
+
+    // Managers: the one with an id (null when unknown), the end of its active phase, and the
+    // picture of its body.
+    static inline std::function<CEO*(const std::string& id)> findCEO;
+    static inline std::function<void(CEO&)> endCEOActive;
+    static inline std::function<eng::SpritePtr(CEO&)> ceoBodySprite;
+
+    // The floor the floor info popup shows (null when none).
+    static inline std::function<Floor*()> infoPopupFloor;
 };
 
 }  // namespace smokestack

@@ -3,6 +3,7 @@
 #include "core/content/ContentRegistry.h"
 #include "economy/FormatKinds.h"
 #include "effects/EffectKinds.h"
+#include "persistence/PersistenceKinds.h"
 #include "values/MappingKinds.h"
 #include "values/StatKinds.h"
 #include "values/ValueKinds.h"
@@ -15,6 +16,7 @@ void registerGameKinds(ContentRegistry& registry) {
     registerStatKinds(registry);
     registerFormatKinds(registry);
     registerEffectKinds(registry);
+    registerPersistenceKinds(registry);
 }
 
 }  // namespace smokestack::content

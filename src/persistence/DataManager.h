@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Component.h"
+#include "persistence/SaveData.h"
+
+namespace smokestack {
+
+// Keeps the two JSON records of the data folder: "Save.Data" (settings and counters) and
+// "AB.Data" (remote configuration). Loads them when created, writes both back whenever either
+// record changes (tested once a frame), and hands the remote record out as a name-to-value map.
+//
+// All state is static: one copy for the run, readable before the component exists (defaults).
+// Other code reads and writes the record fields directly; the per-frame test persists them.
+// With an empty data folder the records live in memory only (no file is read or written).
+class DataManager : public eng::Component {
+public:
+    static inline SaveData saveData;
+    static inline ABData abData;
+    static inline SessionData sessionData;       // never saved
+    static inline std::string filePathSaveData;  // data folder + "/Save.Data" (empty: no files)
+    static inline std::string filePathABData;    // data folder + "/AB.Data" (empty: no files)
+    static inline std::string jsonSaveData;      // text last written (or meant to be) for saveData
+    static inline std::string jsonABData;        // text last written for abData, or last set
+    static inline int showFingerTap = 0;    // 1 while the first-launch tapping hint is to be shown
+    static inline long fileWriteCount = 0;  // files written so far (diagnostics and tests)
+
+    // Local stand-in for the remote configuration service, read at Load() when present in the
+    // data folder. See DataManager.cpp for its format.
+    static constexpr const char* kRemoteConfigFile = "remote-config.json";
+
+    // Sets the paths, loads both files, then checks the first-launch hint.
+    void Awake() override;
+    // Writes both files when either record's text differs from the one last kept.
+    void Update() override;
+
+    // Reads both files into new records (keeping the current one, and a ".bad" copy of the
+    // file, when a file cannot be read), applies the local remote configuration, then Save().
+    static void Load();
+    static void CheckTutorial();
+    // Writes both records (whole files replaced atomically); the kept texts are updated first.
+    static void Save();
+    // The remote record as an ordered object of field name to value (field order), or none when
+    // jsonABData is not a JSON object.
+    static std::optional<nlohmann::ordered_json> getABDictionary();
+    // Replaces the remote record with one read from `map` (an object of field names to values;
+    // members it lacks take the defaults). The next frame's test writes the files. A map that
+    // cannot be read as a record logs an error and leaves abData as it was.
+    static void setABData(const nlohmann::ordered_json& map);
+    // Maintenance: erases the preferences store and deletes both files.
+    static void Delete();
+
+    // Back to the static defaults (tests, and a fresh start inside one process).
+    static void ResetStatics();
+};
+
+}  // namespace smokestack

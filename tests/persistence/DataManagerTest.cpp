@@ -1,0 +1,429 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/GameHooks.h"
+#include "core/GameManager.h"
+#include "core/TimeManager.h"
+#include "core/content/Content.h"
+#include "core/content/ContentRegistry.h"
+#include "engine/Files.h"
+#include "engine/PrefsStore.h"
+#include "persistence/ABValue.h"
+#include "persistence/DataManager.h"
+#include "persistence/PersistenceKinds.h"
+#include "persistence/ResetProgress.h"
+#include "persistence/SaveData.h"
+#include "support/TestEngine.h"
+#include "values/SettableValue.h"
+#include "values/ValueKinds.h"
+
+using namespace smokestack;
+using testing_support::LogCapture;
+using testing_support::ScratchDir;
+using testing_support::TestEngine;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& p) {
+    return eng::files::readAllText(p).value_or("<missing>");
+}
+
+void writeFile(const fs::path& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary);
+    out << text;
+}
+
+// A data folder and an engine on it; the records start from their defaults.
+class DataManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override { DataManager::ResetStatics(); }
+    void TearDown() override { DataManager::ResetStatics(); }
+
+    fs::path savePath() const { return scratch.path() / "Save.Data"; }
+    fs::path abPath() const { return scratch.path() / "AB.Data"; }
+
+    // Starts the engine on the scratch folder and loads a scene holding the data manager.
+    TestEngine& start() {
+        engine = std::make_unique<TestEngine>(scratch.path());
+        engine->engine().loadScene(
+            [](eng::Scene& s) { s.createObject("DataManager").addComponent<DataManager>(); });
+        return *engine;
+    }
+
+    ScratchDir scratch;
+    std::unique_ptr<TestEngine> engine;
+};
+
+}  // namespace
+
+TEST(SaveDataJson, MembersInFieldOrderAndCompact) {
+    Json save = toJson(SaveData{});
+    std::vector<std::string> names;
+    for (auto it = save.begin(); it != save.end(); ++it)
+        names.push_back(it.key());
+    EXPECT_EQ(names,
+              (std::vector<std::string>{
+                  "launchCount", "starsLifetime", "currency", "currencyPremium", "level",
+                  "rewardedVideoCount", "interCount", "interFailedCount", "interFailedDisplayCount",
+                  "reviewDidAsk", "rumbleEnabled", "soundEnabled", "musicEnabled"}));
+    ABData ab;
+    ab.grindLoopIncrement = 0.1f;
+    EXPECT_EQ(toJsonText(ab),
+              R"({"interMinLevelShow":0,"interDelay":5,"interShouldShow":false,)"
+              R"("bannerShouldShow":false,"interFloorsMod":1,"interPlace":0,)"
+              R"("waterShouldShow":true,"preventSwipeUp":false,"floorsToNextFactory":10.0,)"
+              R"("grindLoopStart":10,"grindLoopSize":10,"grindLoopIncrement":0.1,)"
+              R"("crateRateGems":0.0,"crateRateCash":2.0,"crateSpawnRate":25.0,)"
+              R"("conveyorEnabled":false})");
+    ABData back;
+    ASSERT_TRUE(fromJsonText(toJsonText(ab), back));
+    EXPECT_EQ(back, ab);
+}
+
+TEST(SaveDataJson, NumbersIntoIntegerFieldsAreTruncatedTowardZero) {
+    struct Case {
+        const char* json;
+        int level;
+    };
+    for (const Case& c : {Case{R"({"level":7.9})", 7}, Case{R"({"level":-2.5})", -2},
+                          Case{R"({"level":1e20})", INT_MAX}, Case{R"({"level":-1e20})", INT_MIN},
+                          Case{R"({"level":18446744073709551615})", INT_MAX}}) {
+        SaveData d;
+        std::string error;
+        ASSERT_TRUE(fromJsonText(c.json, d, &error)) << c.json << ": " << error;
+        EXPECT_EQ(d.level, c.level) << c.json;
+    }
+    ABData ab;
+    ASSERT_TRUE(fromJsonText(R"({"crateSpawnRate":7,"grindLoopIncrement":2})", ab));
+    EXPECT_EQ(ab.crateSpawnRate, 7);
+    EXPECT_EQ(ab.grindLoopIncrement, 2.0f);
+}
+
+TEST(SaveDataJson, WrongTypeFailsTheWholeReadAndKeepsTheRecord) {
+    for (const char* json :
+         {R"({"level":8,"rumbleEnabled":1})", R"({"level":"7"})", R"({"soundEnabled":null})",
+          R"([1,2])", R"({"level":7)", "", "\x01\x02garbage"}) {
+        SaveData d;
+        d.currency = 99;
+        std::string error;
+        EXPECT_FALSE(fromJsonText(json, d, &error)) << json;
+        EXPECT_FALSE(error.empty()) << json;
+        EXPECT_EQ(d.currency, 99) << json;
+        EXPECT_EQ(d.level, 1) << json;
+    }
+}
+
+TEST_F(DataManagerTest, FirstLaunchWritesBothFilesWithDefaultsAndShowsTheHint) {
+    LogCapture log;
+    start();
+    EXPECT_EQ(readFile(savePath()), toJsonText(SaveData{}));
+    EXPECT_EQ(readFile(abPath()), toJsonText(ABData{}));
+    EXPECT_EQ(DataManager::filePathSaveData, scratch.path().string() + "/Save.Data");
+    EXPECT_EQ(DataManager::jsonSaveData, toJsonText(SaveData{}));
+    EXPECT_EQ(DataManager::showFingerTap, 1);
+    EXPECT_EQ(eng::prefs().getInt("showFingerTap", -1), 1);
+    EXPECT_TRUE(log.contains("Launch Count 0"));
+    EXPECT_TRUE(log.errors().empty());
+}
+
+TEST_F(DataManagerTest, LaterLaunchTakesTheStoredHintAndStoresNothing) {
+    writeFile(savePath(), R"({"launchCount":3})");
+    start();
+    EXPECT_EQ(DataManager::saveData.launchCount, 3);
+    EXPECT_EQ(DataManager::showFingerTap, 0);
+    EXPECT_FALSE(eng::prefs().hasKey("showFingerTap"));
+}
+
+TEST_F(DataManagerTest, FileWithOnlyLevelKeepsTheOtherDefaultsAndIsRewrittenWhole) {
+    writeFile(savePath(), R"({"level":7})");
+    start();
+    SaveData expected;
+    expected.level = 7;
+    EXPECT_EQ(DataManager::saveData, expected);
+    EXPECT_EQ(readFile(savePath()), toJsonText(expected));
+}
+
+TEST_F(DataManagerTest, UnreadableFileKeepsDefaultsLogsAndKeepsABadCopy) {
+    const std::vector<std::string> bad = {R"({"level": 7, "currency")", "\x7f garbage \x01",
+                                          R"({"level":"seven","interDelay":true})", R"([7])"};
+    for (const std::string& text : bad) {
+        DataManager::ResetStatics();
+        writeFile(scratch.path() / "Save.Data.bad", "an older bad copy");
+        writeFile(savePath(), text);
+        writeFile(abPath(), text);
+        LogCapture log;
+        start();
+        EXPECT_EQ(DataManager::saveData, SaveData{}) << text;
+        EXPECT_EQ(DataManager::abData, ABData{}) << text;
+        std::vector<std::string> errors = log.errors();
+        ASSERT_EQ(errors.size(), 4u) << text;
+        EXPECT_EQ(errors[0], "Failed to read JSON at filePath: " + savePath().string());
+        EXPECT_FALSE(errors[1].empty());
+        EXPECT_EQ(errors[2], "Failed to read JSON at filePath: " + abPath().string());
+        EXPECT_EQ(readFile(scratch.path() / "Save.Data.bad"), text);
+        EXPECT_EQ(readFile(scratch.path() / "AB.Data.bad"), text);
+        EXPECT_EQ(readFile(savePath()), toJsonText(SaveData{}));
+        EXPECT_EQ(readFile(abPath()), toJsonText(ABData{}));
+        engine.reset();
+    }
+}
+
+TEST_F(DataManagerTest, ChangedRecordIsWrittenOnceInTheNextFrame) {
+    TestEngine& t = start();
+    const long afterStart = DataManager::fileWriteCount;
+    EXPECT_EQ(afterStart, 2);
+    t.frames(3);
+    EXPECT_EQ(DataManager::fileWriteCount, afterStart);
+
+    DataManager::saveData.rumbleEnabled = false;
+    t.frame();
+    EXPECT_EQ(DataManager::fileWriteCount, afterStart + 2);  // both files
+    SaveData onDisk;
+    ASSERT_TRUE(fromJsonText(readFile(savePath()), onDisk));
+    EXPECT_FALSE(onDisk.rumbleEnabled);
+    t.frames(3);
+    EXPECT_EQ(DataManager::fileWriteCount, afterStart + 2);
+
+    DataManager::abData.crateSpawnRate = 30;
+    t.frame();
+    EXPECT_EQ(DataManager::fileWriteCount, afterStart + 4);
+}
+
+TEST_F(DataManagerTest, FailedWriteLogsAndIsNotRetriedUntilTheRecordChanges) {
+    fs::create_directories(savePath() / "blocker");  // a folder where the file should be
+    LogCapture log;
+    TestEngine& t = start();
+    EXPECT_TRUE(log.contains("Failed to read JSON at filePath: " + savePath().string()));
+    auto saveFailures = [&] {
+        int n = 0;
+        for (const auto& line : log.errors())
+            n += line.rfind("Unable to save data!\nException: ", 0) == 0;
+        return n;
+    };
+    EXPECT_EQ(saveFailures(), 1);
+    EXPECT_EQ(readFile(abPath()), toJsonText(ABData{}));  // the other file is still written
+    t.frames(3);
+    EXPECT_EQ(saveFailures(), 1);
+    DataManager::saveData.level = 4;
+    t.frame();
+    EXPECT_EQ(saveFailures(), 2);
+}
+
+TEST_F(DataManagerTest, EmptyDataFolderKeepsTheRecordsInMemory) {
+    TestEngine t;
+    t.engine().loadScene(
+        [](eng::Scene& s) { s.createObject("DataManager").addComponent<DataManager>(); });
+    EXPECT_TRUE(DataManager::filePathSaveData.empty());
+    DataManager::saveData.level = 3;
+    t.frame();
+    EXPECT_EQ(DataManager::jsonSaveData, toJsonText(DataManager::saveData));
+    EXPECT_EQ(DataManager::fileWriteCount, 0);
+}
+
+TEST_F(DataManagerTest, SetABDataReplacesTheRecordAndRewritesTheFile) {
+    TestEngine& t = start();
+    DataManager::abData.crateRateCash = 9;
+    t.frame();
+    LogCapture log;
+    DataManager::setABData(Json{{"interDelay", 12}, {"interMinLevelShow", 2.7}});
+    EXPECT_TRUE(log.contains(R"(ABData to set: {"interDelay":12,"interMinLevelShow":2.7})"));
+    EXPECT_EQ(DataManager::abData.interDelay, 12);
+    EXPECT_EQ(DataManager::abData.interMinLevelShow, 2);  // truncated like a file
+    EXPECT_EQ(DataManager::abData.crateRateCash, 2);      // not in the map: the default
+    t.frame();
+    ABData onDisk;
+    ASSERT_TRUE(fromJsonText(readFile(abPath()), onDisk));
+    EXPECT_EQ(onDisk.interDelay, 12);
+
+    DataManager::setABData(Json{{"interDelay", "soon"}});
+    EXPECT_EQ(DataManager::abData.interDelay, 12);
+    EXPECT_EQ(log.errors().size(), 1u);
+}
+
+TEST_F(DataManagerTest, ABDictionaryFollowsTheRecordInFieldOrder) {
+    start();
+    std::optional<Json> map = DataManager::getABDictionary();
+    ASSERT_TRUE(map);
+    EXPECT_EQ(*map, toJson(ABData{}));
+    EXPECT_EQ(map->begin().key(), "interMinLevelShow");
+    DataManager::jsonABData = "[1, 2]";
+    EXPECT_FALSE(DataManager::getABDictionary());
+    DataManager::jsonABData = "{broken";
+    EXPECT_FALSE(DataManager::getABDictionary());
+}
+
+TEST_F(DataManagerTest, LocalRemoteConfigSetsRecordFieldsAndRemoteVariables) {
+    writeFile(abPath(), R"({"interDelay":9})");
+    writeFile(scratch.path() / "remote-config.json",
+              R"({"ab_newfeatures2":1,"ab_experiment_group":"B","conveyorEnabled":true})");
+    start();
+    EXPECT_TRUE(DataManager::abData.conveyorEnabled);
+    EXPECT_TRUE(GameManager::storageAutoCollect());
+    EXPECT_EQ(DataManager::abData.interDelay, 9);  // fields it does not name keep their values
+    EXPECT_TRUE(GameManager::newFeatures());
+    EXPECT_EQ(eng::prefs().kindOf("ab_newfeatures2"), eng::PrefKind::Int);
+    EXPECT_EQ(eng::prefs().getString("ab_experiment_group"), "B");
+    ABData onDisk;
+    ASSERT_TRUE(fromJsonText(readFile(abPath()), onDisk));
+    EXPECT_TRUE(onDisk.conveyorEnabled);
+}
+
+TEST_F(DataManagerTest, BadLocalRemoteConfigIsIgnoredWhole) {
+    for (const char* text : {"{not json", R"([1])", R"({"ab_newfeatures2":1,"conveyorEnabled":1})",
+                             R"({"ab_newfeatures2":1,"list":[1]})"}) {
+        DataManager::ResetStatics();
+        writeFile(scratch.path() / "remote-config.json", text);
+        LogCapture log;
+        start();
+        EXPECT_FALSE(DataManager::abData.conveyorEnabled) << text;
+        EXPECT_FALSE(eng::prefs().hasKey("ab_newfeatures2")) << text;
+        ASSERT_EQ(log.errors().size(), 1u) << text;
+        EXPECT_NE(log.errors()[0].find("remote-config.json"), std::string::npos);
+        engine.reset();
+    }
+}
+
+TEST_F(DataManagerTest, DeleteErasesTheStoreAndBothFiles) {
+    start();
+    eng::prefs().setInt("SomeLevel", 3);
+    LogCapture log;
+    DataManager::Delete();
+    EXPECT_EQ(eng::prefs().size(), 0u);
+    EXPECT_FALSE(fs::exists(savePath()));
+    EXPECT_FALSE(fs::exists(abPath()));
+    DataManager::Delete();
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"<color=green>SAVE FILE DELETED</color>",
+                                                     "<color=green>AB FILE DELETED</color>",
+                                                     "<color=yellow>SAVE FILE NOT FOUND</color>",
+                                                     "<color=yellow>AB FILE NOT FOUND</color>"}));
+}
+
+TEST_F(DataManagerTest, ABValueReadsARecordFieldOnceOrItsDefault) {
+    TestEngine t;
+    auto value = [](std::string key, double def) {
+        auto v = std::make_shared<ABValue>();
+        v->abKey = std::move(key);
+        v->defaultValue = def;
+        return v;
+    };
+    auto rate = value("crateSpawnRate", 1);
+    auto unknown = value("noSuchField", 3);
+    auto empty = value("", 4);
+    EXPECT_EQ(rate->Value(), 25);
+    EXPECT_EQ(unknown->Value(), 3);
+    EXPECT_EQ(empty->Value(), 4);
+    DataManager::abData.crateSpawnRate = 40;  // arrives after the first read
+    EXPECT_EQ(rate->Value(), 25);
+    EXPECT_EQ(value("crateSpawnRate", 1)->Value(), 40);
+    EXPECT_EQ(ABValue::ABKeys.front(), "floorsToNextFactory");
+}
+
+namespace {
+
+// A scene object that listens to an asset for as long as it lives.
+struct AssetListener : eng::Component {
+    static inline std::shared_ptr<SettableValue> asset;
+    static inline int awakes = 0;
+    std::shared_ptr<SettableValue> listened;
+    eng::EventId id = 0;
+    void Awake() override {
+        ++awakes;
+        listened = asset;
+        id = listened->OnValueChanged().add([] {});
+    }
+    void OnDestroy() override { listened->OnValueChanged().remove(id); }
+};
+
+std::shared_ptr<SettableValue> settable(const std::string& key) {
+    auto v = std::make_shared<SettableValue>();
+    v->name = key;
+    v->preferencesKey = key;
+    return v;
+}
+
+}  // namespace
+
+TEST_F(DataManagerTest, ResetProgressKeepsChosenValuesAndRestartsTheScene) {
+    auto kept = settable("Kept");
+    auto lost = settable("Lost");
+    AssetListener::asset = lost;
+    AssetListener::awakes = 0;
+    engine = std::make_unique<TestEngine>(scratch.path());
+    TestEngine& t = *engine;
+    int registrations = 0;
+    GameHooks::registerNotificationBuilders = [&](std::vector<NotificationBuilder> builders) {
+        ++registrations;
+        EXPECT_EQ(builders.size(), 4u);
+    };
+    t.engine().loadScene([](eng::Scene& s) {
+        s.createObject("DataManager").addComponent<DataManager>();
+        s.createObject("TimeManager").addComponent<TimeManager>();
+        s.createObject("GameManager").addComponent<GameManager>();
+        s.createObject("Listener").addComponent<AssetListener>();
+    });
+    t.frame();
+    kept->SetValue(42);
+    lost->SetValue(7);
+    TimeManager::setSlowMotionEnabled(false);
+    DataManager::saveData.level = 5;
+    t.frame();
+    const std::string saveBefore = readFile(savePath());
+    const std::string abBefore = readFile(abPath());
+
+    ResetProgress reset;
+    reset.keptValues = {kept};
+    EXPECT_TRUE(reset.IsReady());
+    reset.Apply();
+    EXPECT_EQ(eng::prefs().keys(), std::vector<std::string>{"Kept_Value"});
+    EXPECT_EQ(kept->Value(), 42);
+    EXPECT_EQ(lost->Value(), 0);  // its cache does not outlive the erase
+    EXPECT_TRUE(TimeManager::_slowMotionEnabled.value());
+    t.frame();  // the scene reloads at the end of this frame
+    t.frame();
+
+    EXPECT_EQ(t.scene().loadCount(), 2);
+    EXPECT_EQ(AssetListener::awakes, 2);
+    EXPECT_EQ(lost->OnValueChanged().count(), 1u);  // the old scene's subscription is gone
+    EXPECT_EQ(registrations, 2);
+    EXPECT_TRUE(TimeManager::slowMotionEnabled());
+    EXPECT_EQ(eng::prefs().getInt("SlowMotionEnabled", -1), 1);
+    EXPECT_EQ(kept->Value(), 42);
+    EXPECT_EQ(DataManager::saveData.level, 5);
+    EXPECT_EQ(readFile(savePath()), saveBefore);
+    EXPECT_EQ(readFile(abPath()), abBefore);
+    GameHooks::registerNotificationBuilders = nullptr;
+    AssetListener::asset.reset();
+}
+
+TEST(PersistenceKinds, ABValueAndResetProgressFromContent) {
+    content::ContentRegistry registry;
+    registerValueKinds(registry);
+    registerPersistenceKinds(registry);
+    auto good = content::Content::loadTexts(registry, {{"reset.json", R"({
+        "Gems": {"type": "SettableValue", "preferencesKey": "Gems"},
+        "Reset": {"type": "ResetProgress", "keptValues": ["@Gems"]},
+        "CrateRate": {"type": "ABValue", "abKey": "crateRateCash", "defaultValue": 1}
+    })"}});
+    ASSERT_TRUE(good->ok()) << good->errorReport();
+    auto reset = good->get<ResetProgress>("Reset");
+    ASSERT_EQ(reset->keptValues.size(), 1u);
+    EXPECT_EQ(dynamic_cast<SettableValue*>(reset->keptValues[0].get()),
+              good->get<SettableValue>("Gems").get());
+    EXPECT_EQ(good->get<ABValue>("CrateRate")->abKey, "crateRateCash");
+
+    auto bad = content::Content::loadTexts(registry, {{"bad.json", R"({
+        "Reset": {"type": "ResetProgress", "keptValues": [3]},
+        "Typo": {"type": "ABValue", "abKey": "crateRate"}
+    })"}});
+    ASSERT_EQ(bad->errors().size(), 2u) << bad->errorReport();
+    EXPECT_NE(bad->errorReport().find("cannot be kept"), std::string::npos);
+    EXPECT_NE(bad->errorReport().find("crateRate"), std::string::npos);
+}
