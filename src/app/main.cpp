@@ -23,7 +23,8 @@ int checkContent(const std::filesystem::path& folder) {
 }
 
 int runHeadless(const smokestack::Options& options) {
-    auto content = smokestack::loadGameContent(smokestack::resolveContentDir(options.contentDir));
+    auto contentDir = smokestack::resolveContentDir(options.contentDir);
+    auto content = smokestack::loadGameContent(contentDir);
     if (!content->ok()) {
         std::fputs("smokestack: refusing to start with content errors\n", stderr);
         return EXIT_FAILURE;
@@ -32,6 +33,7 @@ int runHeadless(const smokestack::Options& options) {
     config.dataDir = options.dataDir.empty() ? eng::defaultDataDir() : options.dataDir;
     config.clock = std::make_unique<eng::SystemUtcClock>(options.clockOffsetSeconds);
     config.seed = options.seed.value_or(0);
+    config.contentDir = contentDir;
     eng::Engine engine(std::move(config));
     engine.time().setTimeScale(static_cast<float>(options.timeScale));
     engine.time().setTargetFrameRate(60);
