@@ -112,6 +112,7 @@ int PrefsStore::getInt(const Slot* slot, int defaultValue) const {
 
 PrefsStore::Entry& PrefsStore::entryForWrite(Slot* node) {
     Entry& e = node->second;
+    e.numberCached = false;
     if (!e.live) {
         e.live = true;
         ++liveCount_;
@@ -127,6 +128,24 @@ void PrefsStore::setString(Slot* slot, std::string_view value) {
     Entry& e = entryForWrite(slot);
     e.kind = PrefKind::String;
     e.text.assign(value);
+}
+
+void PrefsStore::setString(Slot* slot, std::string_view value, double number) {
+    setString(slot, value);
+    slot->second.numberCached = true;
+    slot->second.number = number;
+}
+
+const double* PrefsStore::cachedNumber(const Slot* slot) const {
+    if (!slot || !slot->second.live || slot->second.kind != PrefKind::String || !slot->second.numberCached)
+        return nullptr;
+    return &slot->second.number;
+}
+
+void PrefsStore::cacheNumber(const Slot* slot, double number) const {
+    if (!slot || !slot->second.live || slot->second.kind != PrefKind::String) return;
+    slot->second.numberCached = true;
+    slot->second.number = number;
 }
 
 void PrefsStore::setInt(Slot* slot, int value) {

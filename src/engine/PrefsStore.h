@@ -58,7 +58,13 @@ public:
     const std::string* findString(const Slot* slot) const;
     int getInt(const Slot* slot, int defaultValue) const;
     void setString(Slot* slot, std::string_view value);
+    // The same, also remembering the number the text reads back as.
+    void setString(Slot* slot, std::string_view value, double number);
     void setInt(Slot* slot, int value);
+    // Numbers stored as text: the number last parsed from (or written with) the text, so code
+    // that reads the same text every frame parses it once. Null when none is kept.
+    const double* cachedNumber(const Slot* slot) const;
+    void cacheNumber(const Slot* slot, double number) const;
     void deleteKey(Slot* slot);
 
     void deleteKey(std::string_view key);
@@ -90,6 +96,9 @@ public:
         std::int32_t intValue = 0;
         float floatValue = 0;
         std::string text;
+        // A number read from `text`, kept until the entry is next written.
+        mutable bool numberCached = false;
+        mutable double number = 0;
     };
 
 private:

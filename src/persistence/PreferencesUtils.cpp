@@ -13,14 +13,49 @@
 namespace smokestack {
 
 namespace {
-// Writes the text form into buf (at least 40 bytes) and returns its length.
-std::size_t formatTo(char* buf, double value) {
+
+// The %.15G text built from a number's shortest exact digits (when it has at most 15): digits
+// without a point, the decimal exponent of the first digit, and the sign.
+std::size_t buildGeneral(char* out, bool negative, const char* digits, int count, int exponent) {
+    char* p = out;
+    if (negative) *p++ = '-';
+    if (exponent > -5 && exponent < 15) {
+        if (exponent < 0) {
+            *p++ = '0';
+            *p++ = '.';
+            for (int i = 0; i < -exponent - 1; ++i) *p++ = '0';
+            for (int i = 0; i < count; ++i) *p++ = digits[i];
+        } else {
+            for (int i = 0; i <= exponent; ++i) *p++ = i < count ? digits[i] : '0';
+            if (count > exponent + 1) {
+                *p++ = '.';
+                for (int i = exponent + 1; i < count; ++i) *p++ = digits[i];
+            }
+        }
+    } else {
+        *p++ = digits[0];
+        if (count > 1) {
+            *p++ = '.';
+            for (int i = 1; i < count; ++i) *p++ = digits[i];
+        }
+        *p++ = 'E';
+        *p++ = exponent < 0 ? '-' : '+';
+        int e = exponent < 0 ? -exponent : exponent;
+        if (e >= 100) *p++ = static_cast<char>('0' + e / 100);
+        *p++ = static_cast<char>('0' + (e / 10) % 10);
+        *p++ = static_cast<char>('0' + e % 10);
+    }
+    return static_cast<std::size_t>(p - out);
+}
+
+// Writes the text form into buf (at least 40 bytes), returns its length, and gives the number
+// the text reads back as (the value rounded to 15 significant digits).
+std::size_t formatTo(char* buf, double value, double* readsBack = nullptr) {
+    if (readsBack) *readsBack = value;
     if (std::isnan(value)) return static_cast<std::size_t>(std::snprintf(buf, 40, "NaN"));
-    if (std::isinf(value))
-        return static_cast<std::size_t>(
-            std::snprintf(buf, 40, value > 0 ? "Infinity" : "-Infinity"));
+    if (std::isinf(value)) return static_cast<std::size_t>(std::snprintf(buf, 40, value > 0 ? "Infinity" : "-Infinity"));
     // Whole numbers of up to 15 digits print as themselves (the common case: prices, levels,
-    // seconds), which is much faster than the general path.
+    // seconds).
     if (value == std::trunc(value) && std::fabs(value) < 1e15) {
         if (value == 0) {
             buf[0] = std::signbit(value) ? '-' : '0';
@@ -30,13 +65,56 @@ std::size_t formatTo(char* buf, double value) {
         auto r = std::to_chars(buf, buf + 40, static_cast<long long>(value));
         return static_cast<std::size_t>(r.ptr - buf);
     }
-    // The general format with 15 significant digits, like printf's %.15G but independent of
-    // the machine's language (always a point) and much faster.
-    auto r = std::to_chars(buf, buf + 40, value, std::chars_format::general, 15);
-    for (char* p = buf; p != r.ptr; ++p)
-        if (*p == 'e') *p = 'E';
-    return static_cast<std::size_t>(r.ptr - buf);
+    // The shortest exact digits: with 15 or fewer, the text is those digits and reads back as
+    // the value itself.
+    char sci[40];
+    auto r = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific);
+    const char* p = sci;
+    bool negative = *p == '-';
+    if (negative) ++p;
+    char digits[24];
+    int count = 0;
+    for (; p != r.ptr && *p != 'e'; ++p)
+        if (*p != '.') digits[count++] = *p;
+    int exponent = 0;
+    if (p != r.ptr) std::from_chars(p + 1 + (p[1] == '+'), r.ptr, exponent);
+    while (count > 1 && digits[count - 1] == '0') --count;
+    // (Subnormal numbers carry fewer bits, so their shortest digits are not their 15-digit
+    // rounding: they take the general path.)
+    if (count <= 15 && std::fabs(value) >= 2.2250738585072014e-308)
+        return buildGeneral(buf, negative, digits, count, exponent);
+    // More digits than we keep: round the shortest digits to 15. That equals rounding the exact
+    // value unless the dropped digits are a tie ("5" or "50"), which takes the exact path below.
+    bool tie = digits[15] == '5' && (count == 16 || (count == 17 && digits[16] == '0'));
+    if (std::fabs(value) >= 2.2250738585072014e-308 && !tie) {
+        bool up = digits[15] >= '5';
+        count = 15;
+        if (up) {
+            int i = 14;
+            while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+            if (i >= 0) {
+                ++digits[i];
+            } else {  // 999... rounded up: one more digit in front
+                for (int k = 14; k > 0; --k) digits[k] = digits[k - 1];
+                digits[0] = '1';
+                ++exponent;
+            }
+        }
+        while (count > 1 && digits[count - 1] == '0') --count;
+        std::size_t n = buildGeneral(buf, negative, digits, count, exponent);
+        if (readsBack) std::from_chars(buf, buf + n, *readsBack);
+        return n;
+    }
+    // Round the exact value to 15 significant digits, like printf's %.15G but independent of
+    // the machine's language (always a point).
+    auto g = std::to_chars(buf, buf + 40, value, std::chars_format::general, 15);
+    for (char* q = buf; q != g.ptr; ++q)
+        if (*q == 'e') *q = 'E';
+    std::size_t n = static_cast<std::size_t>(g.ptr - buf);
+    if (readsBack) std::from_chars(buf, buf + n, *readsBack);
+    return n;
 }
+
 }  // namespace
 
 std::string PreferencesUtils::Format(double value) {
@@ -98,12 +176,23 @@ double PreferencesUtils::GetDouble(std::string_view key, double defaultValue) {
 }
 
 double PreferencesUtils::GetDouble(const PrefKey& key, double defaultValue) {
-    return parseStored(key.text(), eng::prefs().findString(key.slot()), defaultValue);
+    auto& store = eng::prefs();
+    auto* slot = key.slot();
+    if (const double* cached = store.cachedNumber(slot)) return *cached;
+    const std::string* stored = store.findString(slot);
+    if (!stored) return roundTrip(defaultValue);
+    if (auto v = Parse(*stored)) {
+        store.cacheNumber(slot, *v);
+        return *v;
+    }
+    return parseStored(key.text(), stored, defaultValue);
 }
 
 void PreferencesUtils::SetDouble(const PrefKey& key, double value) {
     char buf[40];
-    eng::prefs().setString(key.slot(), std::string_view(buf, formatTo(buf, value)));
+    double readsBack = value;
+    std::size_t n = formatTo(buf, value, &readsBack);
+    eng::prefs().setString(key.slot(), std::string_view(buf, n), readsBack);
 }
 
 void PreferencesUtils::SetDouble(std::string_view key, double value) {

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/Random.h"
 
 #include <nlohmann/json.hpp>
 
 #include "engine/PrefsStore.h"
 #include "persistence/PersistentListMultipliers.h"
 #include "persistence/PersistentType.h"
+#include "persistence/PrefKey.h"
 #include "persistence/PreferencesUtils.h"
 #include "support/TestEngine.h"
 
@@ -30,6 +35,16 @@ TEST(PreferencesUtils, DoubleTextFormTable) {
         {1.0 / 3.0, "0.333333333333333"},
         {1234567890123456789.0, "1.23456789012346E+18"},
         {2.2e13, "22000000000000"},
+        {0.1, "0.1"},
+        {-0.000123, "-0.000123"},
+        {1.5e-7, "1.5E-07"},
+        {123.456, "123.456"},
+        {9.87654321e20, "9.87654321E+20"},
+        {1e100, "1E+100"},
+        {1.234e-300, "1.234E-300"},
+        {0.1 + 0.2, "0.3"},
+        {99999999999999.9, "99999999999999.9"},
+        {999999999999999.9, "1E+15"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PreferencesUtils::Format(c.value), c.text) << c.value;
@@ -44,6 +59,36 @@ TEST(PreferencesUtils, DoubleTextFormTable) {
     EXPECT_FALSE(PreferencesUtils::Parse("12,5").has_value());
     EXPECT_FALSE(PreferencesUtils::Parse("").has_value());
     EXPECT_FALSE(PreferencesUtils::Parse("abc").has_value());
+}
+
+TEST(PreferencesUtils, TextMatchesThePrintfGeneralFormOverManyNumbers) {
+    eng::Random r(5);
+    char expected[64];
+    for (int i = 0; i < 20000; ++i) {
+        double mantissa = r.value() * 10 - 5;
+        int exponent = r.range(-320, 300);
+        double v = mantissa * std::pow(10.0, exponent);
+        if (i % 3 == 0) v = std::round(v * 1000) / 1000;  // short decimals too
+        if (i % 7 == 0) v = 0.1 * i + 0.37 * (i % 13);   // sums with long binary tails
+        std::snprintf(expected, sizeof expected, "%.15G", v);
+        ASSERT_EQ(PreferencesUtils::Format(v), expected) << v;
+        // The text reads back as the number the store hands out.
+        auto back = PreferencesUtils::Parse(expected);
+        ASSERT_TRUE(back.has_value());
+    }
+}
+
+TEST(PreferencesUtils, StoredNumbersReadBackAsTheirText) {
+    TestEngine t;
+    PrefKey key("n");
+    eng::Random r(9);
+    for (int i = 0; i < 5000; ++i) {
+        double v = (r.value() - 0.5) * std::pow(10.0, r.range(-12, 40)) + 0.1 * (i % 11);
+        PreferencesUtils::SetDouble(key, v);
+        double parsed = *PreferencesUtils::Parse(eng::prefs().getString("n"));
+        ASSERT_EQ(PreferencesUtils::GetDouble(key, 0), parsed) << v;
+        ASSERT_EQ(PreferencesUtils::GetDouble("n", 0), parsed) << v;
+    }
 }
 
 TEST(PreferencesUtils, PointSeparatorWhateverTheLocale) {

@@ -2,7 +2,10 @@
 
 #include "core/content/ContentRegistry.h"
 #include "economy/FormatKinds.h"
+#include "economy/ResourceKinds.h"
 #include "effects/EffectKinds.h"
+#include "effects/FlowEffectKinds.h"
+#include "effects/ValueEffectKinds.h"
 #include "persistence/PersistenceKinds.h"
 #include "values/MappingKinds.h"
 #include "values/StatKinds.h"
@@ -16,6 +19,9 @@ void registerGameKinds(ContentRegistry& registry) {
     registerStatKinds(registry);
     registerFormatKinds(registry);
     registerEffectKinds(registry);
+    registerResourceKinds(registry);
+    registerFlowEffectKinds(registry);
+    registerValueEffectKinds(registry);
     registerPersistenceKinds(registry);
 }
 

@@ -15,8 +15,10 @@ namespace eng {
 struct DrawQuad {
     const Sprite* sprite = nullptr;  // null: a solid colour
     Vec2 corners[4];                 // bottom-left, bottom-right, top-right, top-left
-    Vec2 uvMin{0, 0};                // texture coordinates at the bottom-left corner
-    Vec2 uvMax{1, 1};                // and at the top-right one (beyond 1: the texture repeats)
+    // Texture coordinates at the bottom-left and top-right corners, y up, in the sprite's own
+    // image: 0..1 covers its `uv` sub-rectangle (sprite sheets); beyond 1 the image repeats.
+    Vec2 uvMin{0, 0};
+    Vec2 uvMax{1, 1};
     Color color;                     // multiplies the texture (alpha included)
     Color bottomColor{0, 0, 0, 0};   // when its alpha > 0: the bottom edge uses it (a gradient)
 };

@@ -1,0 +1,55 @@
+#include "engine/ui/Button.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng {
+
+void Button::Awake() {
+    RectTransform::ensure(gameObject());
+    if (!targetGraphic) targetGraphic = Ref<Graphic>(gameObject().getComponent<Graphic>());
+}
+
+void Button::OnDisable() {
+    pressed_ = false;
+}
+
+bool Button::isInteractable() const {
+    return interactable && CanvasGroup::allowsInteraction(gameObject());
+}
+
+void Button::submit() {
+    if (!isActiveAndEnabled() || !isInteractable()) return;
+    onClick.raise();
+}
+
+void Button::OnPointerDown(const PointerEvent&) {
+    if (isInteractable()) pressed_ = true;
+}
+
+void Button::OnPointerUp(const PointerEvent&) {
+    pressed_ = false;
+}
+
+void Button::OnPointerClick(const PointerEvent&) {
+    submit();
+}
+
+void Button::applyTint() {
+    // A graphic added after the button is found here.
+    if (!targetGraphic) targetGraphic = Ref<Graphic>(gameObject().getComponent<Graphic>());
+    Graphic* g = targetGraphic.get();
+    if (!g) return;
+    if (!tintColors) {
+        g->setTint({1, 1, 1, 1});
+        return;
+    }
+    if (!isInteractable())
+        g->setTint(colors.disabled);
+    else if (pressed_)
+        g->setTint(colors.pressed);
+    else
+        g->setTint(colors.normal);
+}
+
+}  // namespace eng
