@@ -27,6 +27,9 @@ Engine::Engine(EngineConfig config)
     routines_ = std::make_unique<Routines>(time_);
     tweens_ = std::make_unique<Tweens>();
     textMetrics_ = std::make_unique<TextMetrics>();
+    audio_ = std::make_unique<SilentAudio>();
+    haptics_ = std::make_unique<RecordingHaptics>();
+    backend_->attach(*this);
 }
 
 Engine::~Engine() {
@@ -73,6 +76,7 @@ void Engine::step(double realSeconds) {
     scene_->runDelayedDestroys();
     if (!backend_->headless()) {
         drawList_.clear();
+        onRenderWorld.raise();
         onRender.raise();
         backend_->render(*this);
     }

@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/Audio.h"
 #include "engine/Backend.h"
 #include "engine/Event.h"
+#include "engine/Haptics.h"
 #include "engine/Input.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Physics.h"
@@ -78,6 +80,11 @@ public:
     DrawList& drawList() { return drawList_; }
     const TextMetrics& textMetrics() const { return *textMetrics_; }
     void setTextMetrics(std::unique_ptr<TextMetrics> metrics) { textMetrics_ = std::move(metrics); }
+    // Music and vibration (headless: silent, recording).
+    Audio& audio() { return *audio_; }
+    void setAudio(std::unique_ptr<Audio> audio) { audio_ = std::move(audio); }
+    Haptics& haptics() { return *haptics_; }
+    void setHaptics(std::unique_ptr<Haptics> haptics) { haptics_ = std::move(haptics); }
 
     // Loads the game's scene (two-phase: all objects, then creation hooks, then start hooks).
     void loadScene(Scene::Builder builder);
@@ -99,9 +106,11 @@ public:
     void quit();
 
     // Hooks for the layers above the core: pointer dispatch (screen interface, then world
-    // objects) runs before the updates; onRender fills the draw list before the backend draws
-    // it (only when the backend draws).
+    // objects) runs before the updates; onRenderWorld (the world's sprites) then onRender (the
+    // screen interface on top) fill the draw list before the backend draws it (only when the
+    // backend draws).
     Event<> onPointerDispatch;
+    Event<> onRenderWorld;
     Event<> onRender;
 
 private:
@@ -121,6 +130,8 @@ private:
     Screen screen_;
     DrawList drawList_;
     std::unique_ptr<TextMetrics> textMetrics_;
+    std::unique_ptr<Audio> audio_;
+    std::unique_ptr<Haptics> haptics_;
     Engine* previous_ = nullptr;
     bool paused_ = false;
     bool quitRequested_ = false;

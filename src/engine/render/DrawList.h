@@ -36,7 +36,9 @@ struct DrawText {
     TextVAlign valign = TextVAlign::Middle;
     bool wrap = false;
     Color color;
-    bool gradient = false;  // vertical two-colour gradient: top, then bottom
+    // Vertical two-colour gradient over each line, from gradientTop at its top to
+    // gradientBottom at its foot; these colours replace `color` (alpha included).
+    bool gradient = false;
     Color gradientTop, gradientBottom;
     bool bold = false;
     float outline = 0;  // outline width in pixels (dark outline for readability)
