@@ -68,6 +68,30 @@ const std::vector<OptionSpec>& specs() {
              o.checkContent = std::filesystem::path(v);
              return true;
          }},
+        {"--scenario", "FILE",
+         "Run the scripted session in FILE (see the README for its steps) and exit: 0 when every "
+         "expectation held, 1 otherwise, naming the failing line.",
+         [](Options& o, const std::string& v) {
+             o.scenario = v;
+             return !v.empty();
+         }},
+        {"--screenshot", "FILE",
+         "Draw the game in the window, save the last frame as a PNG and exit.",
+         [](Options& o, const std::string& v) {
+             o.screenshot = v;
+             if (o.frames == 0) o.frames = 60;
+             return !v.empty();
+         }},
+        {"--frames", "N", "With --screenshot: how many frames to draw first (default 60).",
+         [](Options& o, const std::string& v) {
+             std::int32_t n;
+             if (!parseInt(v, n) || n < 1) return false;
+             o.frames = n;
+             return true;
+         }},
+        {"--infinite-money", nullptr,
+         "Test switch: every price is affordable and nothing is spent.",
+         [](Options& o, const std::string&) { return o.infiniteMoney = true; }},
         {"--time-scale", "X", "Run the game clock X times faster (0 freezes it).",
          [](Options& o, const std::string& v) {
              return parseDouble(v, o.timeScale) && o.timeScale >= 0;

@@ -19,6 +19,10 @@ struct Options {
     std::optional<std::int32_t> seed;  // the shared random generator's seed
     double timeScale = 1;
     std::optional<std::filesystem::path> checkContent;  // validate a content folder and exit
+    std::filesystem::path scenario;                     // run a scripted session and exit
+    std::filesystem::path screenshot;                   // save the last drawn frame and exit
+    int frames = 0;                                     // with screenshot: frames to draw first
+    bool infiniteMoney = false;                         // the test switch: nothing costs money
 
     // Parses argv; on a bad option returns nullopt and fills `error`.
     static std::optional<Options> parse(const std::vector<std::string>& args, std::string& error);

@@ -5,14 +5,22 @@
 
 #include "app/GameContent.h"
 #include "app/Options.h"
+#include "app/ScenarioRunner.h"
+#include "app/scene/GameScene.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/WorldRenderer.h"
+#include "engine/sdl/WindowApp.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace {
 
 int checkContent(const std::filesystem::path& folder) {
     auto dir = smokestack::resolveContentDir(folder);
+    eng::SpriteLibrary::shared().setRoot(dir);
     auto content = smokestack::loadGameContent(dir);
     if (!content->ok()) {
         std::fprintf(stderr, "%zu content error(s) in %s\n", content->errors().size(), dir.c_str());
@@ -22,27 +30,66 @@ int checkContent(const std::filesystem::path& folder) {
     return EXIT_SUCCESS;
 }
 
-int runHeadless(const smokestack::Options& options) {
-    auto contentDir = smokestack::resolveContentDir(options.contentDir);
+int run(const smokestack::Options& options) {
+    const auto contentDir = smokestack::resolveContentDir(options.contentDir);
+    eng::SpriteLibrary::shared().setRoot(contentDir);
     auto content = smokestack::loadGameContent(contentDir);
     if (!content->ok()) {
         std::fputs("smokestack: refusing to start with content errors\n", stderr);
         return EXIT_FAILURE;
     }
+
+    eng::WindowOptions window;
+    window.screenshot = options.screenshot;
+    window.frames = options.frames;
     eng::EngineConfig config;
     config.dataDir = options.dataDir.empty() ? eng::defaultDataDir() : options.dataDir;
     config.clock = std::make_unique<eng::SystemUtcClock>(options.clockOffsetSeconds);
     config.seed = options.seed.value_or(0);
     config.contentDir = contentDir;
+    if (!options.headless) {
+        auto backend = eng::makeSdlBackend(window);
+        if (!backend) {
+            std::fputs("smokestack: no window could be opened (no display?); try --headless\n",
+                       stderr);
+            return EXIT_FAILURE;
+        }
+        config.backend = std::move(backend);
+    }
     eng::Engine engine(std::move(config));
     engine.time().setTimeScale(static_cast<float>(options.timeScale));
-    engine.time().setTargetFrameRate(60);
-    engine.loadScene([](eng::Scene&) {});
-    eng::log::infof("Headless run in {0}", engine.dataDir().string());
-    double seconds = options.simSeconds.value_or(0);
-    engine.runFor(seconds);
+    eng::EventSystem::install(engine);
+    eng::UiRenderer::install(engine);
+    eng::WorldRenderer::install(engine);
+
+    smokestack::scene::GameSceneOptions sceneOptions;
+    sceneOptions.infiniteMoney = options.infiniteMoney;
+    engine.loadScene([&](eng::Scene& scene) {
+        smokestack::scene::buildGameScene(scene, *content, sceneOptions);
+    });
+    eng::log::infof("Smokestack running; data in {0}", engine.dataDir().string());
+
+    int status = EXIT_SUCCESS;
+    if (!options.scenario.empty()) {
+        smokestack::ScenarioRunner runner(engine, content.get());
+        runner.screenshot = [&](const std::filesystem::path& file) {
+            return engine.backend().requestScreenshot(file);
+        };
+        auto result = runner.runFile(options.scenario);
+        if (result.ok) {
+            std::printf("scenario passed: %s\n", options.scenario.c_str());
+        } else {
+            std::fprintf(stderr, "scenario failed at line %d: %s\n", result.line,
+                         result.message.c_str());
+            status = EXIT_FAILURE;
+        }
+    } else if (options.headless) {
+        engine.runFor(options.simSeconds.value_or(0));
+    } else {
+        status = eng::runWindowed(engine, window);
+    }
     engine.quit();
-    return EXIT_SUCCESS;
+    return status;
 }
 
 }  // namespace
@@ -61,10 +108,5 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     }
     if (options->checkContent) return checkContent(*options->checkContent);
-    if (!options->headless) {
-        std::fputs("smokestack: the window front end is not built yet; run with --headless\n",
-                   stderr);
-        return EXIT_FAILURE;
-    }
-    return runHeadless(*options);
+    return run(*options);
 }
