@@ -160,8 +160,12 @@ bool UiTestDriver::isVisible(std::string_view path) const {
     if (!canvas || !rt) return true;
     layout();
     if (CanvasGroup::alphaOf(*o) <= 0) return false;
-    if (auto* g = o->getComponent<Graphic>(); g && g->enabled() && g->drawColor(1).a <= 0)
+    if (auto* g = o->getComponent<Graphic>(); g && g->enabled() && g->drawColor(1).a <= 0) {
+        // A see-through element (an icon-only button) is visible when something on it is.
+        for (GameObject* c : o->children())
+            if (isVisible(pathOf(*c))) return true;
         return false;
+    }
     Vec3 scale = o->transform().lossyScale();
     if (std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f) return false;
     ScreenQuad q = rt->screenQuad();
