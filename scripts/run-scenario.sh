@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Runs one scenario headless on a fresh data folder: run-scenario.sh SMOKESTACK CONTENT FILE
+set -euo pipefail
+bin="$1"
+content="$2"
+scenario="$3"
+data="$(mktemp -d)"
+trap 'rm -rf "$data"' EXIT
+# A remote-config.json next to the scenario (name.remote.json) is put in the data folder.
+remote="${scenario%.txt}.remote.json"
+[[ -f "$remote" ]] && cp "$remote" "$data/remote-config.json"
+"$bin" --headless --content "$content" --data-dir "$data" --seed 1 --scenario "$scenario"
