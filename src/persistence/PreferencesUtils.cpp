@@ -23,20 +23,25 @@ std::size_t buildGeneral(char* out, bool negative, const char* digits, int count
         if (exponent < 0) {
             *p++ = '0';
             *p++ = '.';
-            for (int i = 0; i < -exponent - 1; ++i) *p++ = '0';
-            for (int i = 0; i < count; ++i) *p++ = digits[i];
+            for (int i = 0; i < -exponent - 1; ++i)
+                *p++ = '0';
+            for (int i = 0; i < count; ++i)
+                *p++ = digits[i];
         } else {
-            for (int i = 0; i <= exponent; ++i) *p++ = i < count ? digits[i] : '0';
+            for (int i = 0; i <= exponent; ++i)
+                *p++ = i < count ? digits[i] : '0';
             if (count > exponent + 1) {
                 *p++ = '.';
-                for (int i = exponent + 1; i < count; ++i) *p++ = digits[i];
+                for (int i = exponent + 1; i < count; ++i)
+                    *p++ = digits[i];
             }
         }
     } else {
         *p++ = digits[0];
         if (count > 1) {
             *p++ = '.';
-            for (int i = 1; i < count; ++i) *p++ = digits[i];
+            for (int i = 1; i < count; ++i)
+                *p++ = digits[i];
         }
         *p++ = 'E';
         *p++ = exponent < 0 ? '-' : '+';
@@ -48,12 +53,32 @@ std::size_t buildGeneral(char* out, bool negative, const char* digits, int count
     return static_cast<std::size_t>(p - out);
 }
 
+// The double nearest to ±digits × 10^(exponent − count + 1) when one exact multiplication or
+// division gives it (up to 15 digits and a power of ten up to 10^22: both operands are exact, so
+// the result is correctly rounded, as parsing the text would be). False otherwise.
+bool exactDecimal(bool negative, const char* digits, int count, int exponent, double& out) {
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    int k = exponent - count + 1;
+    if (count > 15 || k < -22 || k > 22) return false;
+    long long n = 0;
+    for (int i = 0; i < count; ++i)
+        n = n * 10 + (digits[i] - '0');
+    double d = static_cast<double>(n);
+    out = k >= 0 ? d * kPow10[k] : d / kPow10[-k];
+    if (negative) out = -out;
+    return true;
+}
+
 // Writes the text form into buf (at least 40 bytes), returns its length, and gives the number
 // the text reads back as (the value rounded to 15 significant digits).
 std::size_t formatTo(char* buf, double value, double* readsBack = nullptr) {
     if (readsBack) *readsBack = value;
     if (std::isnan(value)) return static_cast<std::size_t>(std::snprintf(buf, 40, "NaN"));
-    if (std::isinf(value)) return static_cast<std::size_t>(std::snprintf(buf, 40, value > 0 ? "Infinity" : "-Infinity"));
+    if (std::isinf(value))
+        return static_cast<std::size_t>(
+            std::snprintf(buf, 40, value > 0 ? "Infinity" : "-Infinity"));
     // Whole numbers of up to 15 digits print as themselves (the common case: prices, levels,
     // seconds).
     if (value == std::trunc(value) && std::fabs(value) < 1e15) {
@@ -78,7 +103,8 @@ std::size_t formatTo(char* buf, double value, double* readsBack = nullptr) {
         if (*p != '.') digits[count++] = *p;
     int exponent = 0;
     if (p != r.ptr) std::from_chars(p + 1 + (p[1] == '+'), r.ptr, exponent);
-    while (count > 1 && digits[count - 1] == '0') --count;
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
     // (Subnormal numbers carry fewer bits, so their shortest digits are not their 15-digit
     // rounding: they take the general path.)
     if (count <= 15 && std::fabs(value) >= 2.2250738585072014e-308)
@@ -91,18 +117,22 @@ std::size_t formatTo(char* buf, double value, double* readsBack = nullptr) {
         count = 15;
         if (up) {
             int i = 14;
-            while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+            while (i >= 0 && digits[i] == '9')
+                digits[i--] = '0';
             if (i >= 0) {
                 ++digits[i];
             } else {  // 999... rounded up: one more digit in front
-                for (int k = 14; k > 0; --k) digits[k] = digits[k - 1];
+                for (int k = 14; k > 0; --k)
+                    digits[k] = digits[k - 1];
                 digits[0] = '1';
                 ++exponent;
             }
         }
-        while (count > 1 && digits[count - 1] == '0') --count;
+        while (count > 1 && digits[count - 1] == '0')
+            --count;
         std::size_t n = buildGeneral(buf, negative, digits, count, exponent);
-        if (readsBack) std::from_chars(buf, buf + n, *readsBack);
+        if (readsBack && !exactDecimal(negative, digits, count, exponent, *readsBack))
+            std::from_chars(buf, buf + n, *readsBack);
         return n;
     }
     // Round the exact value to 15 significant digits, like printf's %.15G but independent of
