@@ -11,8 +11,9 @@
 #include "engine/render/Sprite.h"
 
 namespace eng {
+class Component;
 class GameObject;
-}
+}  // namespace eng
 
 namespace smokestack {
 
@@ -23,6 +24,21 @@ struct LotTimers {
     double storageFillingRemaining = 0;   // until the factory's storage is full
     double storageOfflineMultiplier = 1;  // the storage timer's offline factor
     double zoningWaitingRemaining = 0;    // until the zoning permit arrives
+};
+
+// One reward burst: `count` bits made from `bitTemplate` spread around `origin`, then fly one by
+// one into `target` (a counter); `bitLanded(index, count)` runs as each bit arrives, in order.
+struct RewardBurstRequest {
+    eng::PrefabPtr bitTemplate;
+    int count = 0;
+    eng::GameObject* origin = nullptr;
+    eng::GameObject* target = nullptr;
+    float distance = 0;       // radius of the spread
+    float timeOut = 0;        // seconds to spread
+    float timeIn = 0;         // seconds for one bit to fly in
+    float timeInBetween = 0;  // seconds between two bits leaving
+    // May be empty.
+    std::function<void(int index, int total)> bitLanded;
 };
 
 // Calls from the main loop into subsystems that register themselves when they exist. Each hook
@@ -39,6 +55,18 @@ struct GameHooks {
     // Hands the notification builders to the local notification service, in order. Each call
     // replaces the builders handed before (the app shell hands them again after a scene reload).
     static inline std::function<void(std::vector<NotificationBuilder>)> registerNotificationBuilders;
+    // True while the current touch has turned into a horizontal or vertical drag (the input
+    // manager's drag state); effect buttons ignore clicks then (unset: no drag). Same question
+    // as WorldHooks::dragRunning.
+    static inline std::function<bool()> dragInProgress;
+    // Whether a view is in the player's current focus; views out of focus refresh on their
+    // slower schedule (unset: every view is in focus).
+    static inline std::function<bool(const eng::Component& view)> isInFocus;
+    // Plays a reward burst (unset: every bit lands at once, see CashFly::LandAllBitsAtOnce).
+    static inline std::function<void(const RewardBurstRequest&)> rewardBurst;
+    // The music setting changed in the save record: the sound layer plays or stops the music
+    // (unset: nothing plays).
+    static inline std::function<void()> soundSettingsChanged;
 };
 
 class CEO;
@@ -55,7 +83,7 @@ struct AnalyticsParameter {
 struct FloatingTextRequest {
     eng::PrefabPtr textTemplate;  // the text effect template (may be empty headless)
     std::string text;
-    eng::Vec3 position;                // world position
+    eng::Vec3 position;                 // world position
     eng::GameObject* parent = nullptr;  // the object it is shown under
     eng::Color topColor{1, 1, 1, 1};
     eng::Color bottomColor{1, 1, 1, 1};

@@ -9,9 +9,11 @@
 namespace smokestack {
 
 PersistentListMultipliers& VariableCore::persistent(const std::string& preferencesKey) {
-    std::string key = multipliersKey(preferencesKey);
-    if (!persistent_ || persistent_->key() != key)
-        persistent_ = std::make_unique<PersistentListMultipliers>(key);
+    // The list is keyed by the stem; it is made again only when the stem changes.
+    if (!persistent_ || persistentStem_ != preferencesKey) {
+        persistentStem_ = preferencesKey;
+        persistent_ = std::make_unique<PersistentListMultipliers>(multipliersKey(preferencesKey));
+    }
     return *persistent_;
 }
 

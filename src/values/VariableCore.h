@@ -48,6 +48,7 @@ private:
     std::shared_ptr<MultiplierList> writableList(const std::string& preferencesKey);
 
     std::unique_ptr<PersistentListMultipliers> persistent_;
+    std::string persistentStem_;  // the preferences key persistent_ was made for
     std::shared_ptr<MultiplierList> held_;
     // The stored list did not parse (for this store epoch): reads fail at once instead of
     // parsing (and logging) the same bad text every frame.

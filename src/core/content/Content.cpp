@@ -196,6 +196,10 @@ void Content::build() {
         reader.finish();
     }
     context_.setFile("");
+    for (const auto& [name, check] : context_.registry().checks()) {
+        check(*this);
+        context_.setFile("");
+    }
 }
 
 std::string Content::errorReport() const {

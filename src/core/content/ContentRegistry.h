@@ -5,11 +5,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Authored.h"
 
 namespace smokestack::content {
 
+class Content;
 class ObjectReader;
 
 // The kinds content can author, by type tag. Each kind registers, next to its class, how an
@@ -45,8 +47,23 @@ public:
     }
     std::size_t size() const { return kinds_.size(); }
 
+    // Checks of rules that span several assets, run once every asset is read. A check reports
+    // faults through the content's context. Adding a check under a name already used replaces
+    // it, so registering a subsystem twice does not report its faults twice.
+    using Check = std::function<void(Content&)>;
+    void addCheck(const std::string& name, Check check) {
+        for (auto& [existing, c] : checks_)
+            if (existing == name) {
+                c = std::move(check);
+                return;
+            }
+        checks_.emplace_back(name, std::move(check));
+    }
+    const std::vector<std::pair<std::string, Check>>& checks() const { return checks_; }
+
 private:
     std::map<std::string, Kind, std::less<>> kinds_;
+    std::vector<std::pair<std::string, Check>> checks_;  // in the order added
 };
 
 }  // namespace smokestack::content

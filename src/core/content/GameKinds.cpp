@@ -7,9 +7,13 @@
 #include "effects/FlowEffectKinds.h"
 #include "effects/ValueEffectKinds.h"
 #include "persistence/PersistenceKinds.h"
+#include "progression/AgeKinds.h"
+#include "ui/UiKinds.h"
+#include "ui/views/ViewKinds.h"
 #include "values/MappingKinds.h"
 #include "values/StatKinds.h"
 #include "values/ValueKinds.h"
+#include "world/WorldKinds.h"
 
 namespace smokestack::content {
 
@@ -23,6 +27,10 @@ void registerGameKinds(ContentRegistry& registry) {
     registerFlowEffectKinds(registry);
     registerValueEffectKinds(registry);
     registerPersistenceKinds(registry);
+    registerWorldKinds(registry);
+    registerAgeKinds(registry);
+    registerViewKinds(registry);
+    registerUiKinds(registry);
 }
 
 }  // namespace smokestack::content

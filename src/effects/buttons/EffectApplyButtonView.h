@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "effects/buttons/EffectContainer.h"
+#include "engine/Event.h"
+#include "engine/Object.h"
+
+namespace eng {
+class Button;
+}
+
+namespace smokestack {
+
+// A screen button that applies its effect. It is pressable while the effect is ready (or while
+// a fallback effect stands in for it) and not used; a click that ends a drag does nothing.
+class EffectApplyButtonView : public EffectContainer {
+public:
+    enum class NotReadyBehaviour {
+        NotInteractable = 0,    // not pressable while the effect is not ready
+        AlternativeEffect = 1,  // pressable; a click applies notReadyEffect instead
+    };
+
+    // A button object with this name keeps whatever interactivity other code gives it (the
+    // storage collect button).
+    static constexpr std::string_view KEEPS_OWN_INTERACTIVITY = "CollectStorageMoney";
+
+    NotReadyBehaviour ifNotReady = NotReadyBehaviour::NotInteractable;
+    std::shared_ptr<IEffect> notReadyEffect;  // optional (e.g. open the shop)
+    eng::Ref<eng::Button> button;             // the button on this object when not set
+
+    // True while the touch has become a horizontal or vertical drag: clicks are ignored then.
+    static bool DragInProgress();
+
+    void Awake() override;
+    void OnDestroy() override;
+    // Refreshes the cached state, then sets the button's interactivity from it.
+    void Update() override;
+    void OnClick();
+
+private:
+    eng::Ref<eng::Button> subscribedButton_;
+    eng::EventId clickHandler_ = 0;
+};
+
+}  // namespace smokestack

@@ -1,0 +1,46 @@
+#include "progression/AgesManager.h"
+
+#include "engine/render/Camera.h"
+#include "values/IncrementalStatCore.h"
+#include "values/SettableValue.h"
+#include "world/FactoriesManager.h"
+
+namespace smokestack {
+
+void AgesManager::Apply(const AgesSettings& settings) {
+    ages = settings.ages;
+    currentAgeValue = settings.currentAgeValue;
+    tokens = settings.tokens;
+}
+
+int AgesManager::AvailableAgesCount() const {
+    FactoriesManager* catalogue = FactoriesManager::instance();
+    return catalogue ? static_cast<int>(catalogue->agesFactories.size()) : 0;
+}
+
+int AgesManager::CurrentAgeNumber() const {
+    return currentAgeValue ? WholeNumber(currentAgeValue->Value()) : 0;
+}
+
+const Age* AgesManager::currentAge() const {
+    const int number = CurrentAgeNumber();
+    if (number < 0 || number >= static_cast<int>(ages.size())) return nullptr;
+    return ages[number].get();
+}
+
+bool AgesManager::HasNextAge() const {
+    return CurrentAgeNumber() + 1 < AvailableAgesCount();
+}
+
+std::string AgesManager::CurrentAgeId() const {
+    const Age* age = currentAge();
+    return age ? age->id : std::string();
+}
+
+void AgesManager::Start() {
+    const Age* age = currentAge();
+    if (!age) return;
+    if (eng::Camera* camera = eng::Camera::main()) camera->backgroundColor = age->backgroundColor;
+}
+
+}  // namespace smokestack

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/Asset.h"
+#include "core/MonoSingleton.h"
+#include "progression/Age.h"
+
+namespace smokestack {
+
+class SettableValue;
+
+// The authored set-up of the ages: the list, and the two persisted values (current age number
+// and the tokens earned in it).
+class AgesSettings : public Asset {
+public:
+    std::vector<std::shared_ptr<Age>> ages;
+    std::shared_ptr<SettableValue> currentAgeValue;
+    std::shared_ptr<SettableValue> tokens;
+};
+
+// The ages of the game and where the player is: the current age number and the tokens earned
+// in it (one per factory brought to its last floor). Moving on to the next age is done by the
+// age transition, built on top of this.
+class AgesManager : public MonoSingleton<AgesManager> {
+public:
+    std::vector<std::shared_ptr<Age>> ages;
+    std::shared_ptr<SettableValue> currentAgeValue;
+    std::shared_ptr<SettableValue> tokens;
+    bool goingToNextAge = false;  // the reset part of an age transition runs
+
+    // Takes the list and the values of an authored set-up.
+    void Apply(const AgesSettings& settings);
+
+    // Number of factory catalogues: how many ages can be played (not the length of `ages`).
+    int AvailableAgesCount() const;
+    // The current age number (0 without the value).
+    int CurrentAgeNumber() const;
+    // The current age, or null when the list does not reach it.
+    const Age* currentAge() const;
+    bool HasNextAge() const;
+    // The current age's id, empty when there is none.
+    std::string CurrentAgeId() const;
+
+    // When the scene starts the camera takes the current age's background colour.
+    void Start() override;
+};
+
+}  // namespace smokestack

@@ -1,0 +1,38 @@
+#include "world/FactoryData.h"
+
+#include <algorithm>
+
+#include "engine/render/SpriteLibrary.h"
+
+namespace smokestack {
+
+eng::SpritePtr FactoryData::logo() const {
+    if (!logo_ && !logoPath.empty()) logo_ = eng::SpriteLibrary::shared().get(logoPath);
+    return logo_;
+}
+
+PersistentInt& FactoryData::maxFloorCountField() {
+    const std::string key = std::string(MAX_FLOOR_COUNT_KEY) + "_" + name;
+    if (!maxFloorCount_ || maxFloorCount_->key() != key)
+        maxFloorCount_ = std::make_unique<PersistentInt>(key, 0);
+    return *maxFloorCount_;
+}
+
+int FactoryData::maxFloorCount() {
+    return maxFloorCountField().value();
+}
+
+void FactoryData::UpdateMaxFloorCount(int currentFloorCount) {
+    PersistentInt& field = maxFloorCountField();
+    if (currentFloorCount > field.value()) field.SetValue(currentFloorCount);
+}
+
+void FactoryData::FillProducts() {
+    if (products.empty()) return;
+    std::vector<eng::PrefabPtr> filled(PRODUCTS_PER_FACTORY);
+    for (int i = 0; i < PRODUCTS_PER_FACTORY; ++i)
+        filled[i] = products[i % products.size()];
+    products = std::move(filled);
+}
+
+}  // namespace smokestack
