@@ -1,10 +1,10 @@
 # Every target of ours builds warning-free with -Wall -Wextra; warnings are errors in CI.
 function(smokestack_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
-    # GCC 12's std::string inlining gives false -Wrestrict / -Warray-bounds reports on ordinary
-    # concatenations (a known compiler fault), so those two stay off for that compiler.
+    # GCC 12's std::string inlining gives false -Wrestrict / -Warray-bounds / -Wstringop-overflow reports on ordinary
+    # concatenations (a known compiler fault), so those checks stay off for that compiler.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-        target_compile_options(${target} PRIVATE -Wno-restrict -Wno-array-bounds)
+        target_compile_options(${target} PRIVATE -Wno-restrict -Wno-array-bounds -Wno-stringop-overflow)
     endif()
     if(SMOKESTACK_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
