@@ -4,7 +4,8 @@ function(smokestack_warnings target)
     # GCC 12's std::string inlining gives false -Wrestrict / -Warray-bounds / -Wstringop-overflow reports on ordinary
     # concatenations (a known compiler fault), so those checks stay off for that compiler.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-        target_compile_options(${target} PRIVATE -Wno-restrict -Wno-array-bounds -Wno-stringop-overflow)
+        target_compile_options(${target} PRIVATE -Wno-restrict -Wno-array-bounds -Wno-stringop-overflow
+                               -Wno-stringop-overread)
     endif()
     if(SMOKESTACK_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
