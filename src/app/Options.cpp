@@ -96,6 +96,23 @@ const std::vector<OptionSpec>& specs() {
          [](Options& o, const std::string& v) {
              return parseDouble(v, o.timeScale) && o.timeScale >= 0;
          }},
+        {"--autoplay", nullptr,
+         "Headless: the automatic player plays a fresh game (a new data folder unless "
+         "--data-dir is given) for --sim-seconds of game time (default 6 h), in frames of 1/60 s "
+         "at --time-scale, as fast as the machine allows; then prints the milestone table.",
+         [](Options& o, const std::string&) { return o.autoplay = true; }},
+        {"--report", "DIR",
+         "With --autoplay: write pacing.csv, pacing.svg and milestones.csv into DIR.",
+         [](Options& o, const std::string& v) {
+             o.reportDir = v;
+             return !v.empty();
+         }},
+        {"--strategy", "NAME",
+         "With --autoplay: play by the AutoPlayStrategy asset NAME (default: AutoPlay).",
+         [](Options& o, const std::string& v) {
+             o.strategy = v;
+             return !v.empty();
+         }},
     };
     return list;
 }

@@ -23,6 +23,9 @@ struct Options {
     std::filesystem::path screenshot;                   // save the last drawn frame and exit
     int frames = 0;                                     // with screenshot: frames to draw first
     bool infiniteMoney = false;                         // the test switch: nothing costs money
+    bool autoplay = false;            // headless: the automatic player plays a fresh game
+    std::filesystem::path reportDir;  // with autoplay: where the pacing report goes
+    std::string strategy;             // with autoplay: the strategy asset; empty: AutoPlay
 
     // Parses argv; on a bad option returns nullopt and fills `error`.
     static std::optional<Options> parse(const std::vector<std::string>& args, std::string& error);

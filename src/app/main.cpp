@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplayRun.h"
 #include "app/GameContent.h"
 #include "app/Options.h"
 #include "app/ScenarioRunner.h"
@@ -108,5 +109,6 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     }
     if (options->checkContent) return checkContent(*options->checkContent);
+    if (options->autoplay) return smokestack::runAutoplay(*options);
     return run(*options);
 }

@@ -111,9 +111,8 @@ void Scene::registerAwoken(Component& c) {
         updateList_.begin(), updateList_.end(), order,
         [](int value, Component* other) { return other && value < other->executionOrder(); });
     if (updating_) {
-        // Inserting would shift the running loop; append and sort after the pass.
-        updateList_.push_back(&c);
-        updateListDirty_ = true;
+        // Inserting would shift the running loop; it joins the list after the pass.
+        lateJoiners_.push_back(&c);
     } else {
         updateList_.insert(it, &c);
     }
@@ -281,12 +280,15 @@ void Scene::runUpdates() {
     }
     updating_ = false;
     std::erase(updateList_, nullptr);
-    if (updateListDirty_) {
-        std::stable_sort(updateList_.begin(), updateList_.end(), [](Component* a, Component* b) {
-            return a->executionOrder() < b->executionOrder();
-        });
-        updateListDirty_ = false;
+    // Components woken during the pass go in by execution order, after those already there.
+    for (Component* c : lateJoiners_) {
+        if (c->dead_) continue;
+        int order = c->executionOrder();
+        auto at = std::upper_bound(updateList_.begin(), updateList_.end(), order,
+                                   [](int value, Component* other) { return value < other->executionOrder(); });
+        updateList_.insert(at, c);
     }
+    lateJoiners_.clear();
 }
 
 void Scene::runDelayedDestroys() {

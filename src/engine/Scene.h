@@ -116,7 +116,7 @@ private:
     std::vector<Delayed> delayed_;
     std::vector<GameObject*> buildList_;  // objects created by the running build
     int buildDepth_ = 0;
-    bool updateListDirty_ = false;
+    std::vector<Component*> lateJoiners_;  // woken while the update pass ran
     bool updating_ = false;
     bool garbage_ = false;  // something was destroyed this frame
     bool reloadRequested_ = false;

@@ -7,6 +7,8 @@
 #include "core/content/ObjectReader.h"
 #include "progression/AgeAccessors.h"
 #include "progression/AgesManager.h"
+#include "progression/UpgradeAge.h"
+#include "rewards/ComingSoonPopup.h"
 #include "values/SettableValue.h"
 #include "world/ContentReading.h"
 #include "world/FactoryData.h"
@@ -78,6 +80,14 @@ void registerAgeKinds(content::ContentRegistry& registry) {
     registry.add<AgeName>("AgeName", [](AgeName& a, ObjectReader& r) {
         a.ageIndex = r.requiredObject<IValue>("ageIndex");
     });
+    registry.add<UpgradeAge>("UpgradeAge");
+    registry.add<ComingSoonSettings>("ComingSoonSettings",
+                                     [](ComingSoonSettings& s, ObjectReader& r) {
+                                         s.valuesToReset = r.objects<IResettable>("valuesToReset");
+                                         s.title = r.text("title", s.title);
+                                         s.message = r.text("message", s.message);
+                                         s.restartText = r.text("restartText", s.restartText);
+                                     });
 }
 
 }  // namespace smokestack

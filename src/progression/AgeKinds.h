@@ -6,8 +6,8 @@ namespace content {
 class ContentRegistry;
 }
 
-// Registers the age kinds: the ages set-up (asset), an age record, and the age value
-// accessors.
+// Registers the age kinds: the ages set-up (asset), an age record, the age value accessors,
+// the age change effect and the set-up of the end-of-content popup.
 void registerAgeKinds(content::ContentRegistry& registry);
 
 }  // namespace smokestack

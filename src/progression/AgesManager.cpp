@@ -1,5 +1,6 @@
 #include "progression/AgesManager.h"
 
+#include "engine/Log.h"
 #include "engine/render/Camera.h"
 #include "values/IncrementalStatCore.h"
 #include "values/SettableValue.h"
@@ -37,10 +38,24 @@ std::string AgesManager::CurrentAgeId() const {
     return age ? age->id : std::string();
 }
 
-void AgesManager::Start() {
+void AgesManager::GoToNextAge() {
+    if (!currentAgeValue || !HasNextAge()) {
+        eng::log::errorf("No age after age {0}: the age stays", CurrentAgeNumber());
+        return;
+    }
+    currentAgeValue->SetValue(currentAgeValue->Value() + 1);
+    if (tokens) tokens->SetValue(0);
+    ApplyBackgroundColor();
+}
+
+void AgesManager::ApplyBackgroundColor() const {
     const Age* age = currentAge();
     if (!age) return;
     if (eng::Camera* camera = eng::Camera::main()) camera->backgroundColor = age->backgroundColor;
+}
+
+void AgesManager::Start() {
+    ApplyBackgroundColor();
 }
 
 }  // namespace smokestack

@@ -21,8 +21,8 @@ public:
 };
 
 // The ages of the game and where the player is: the current age number and the tokens earned
-// in it (one per factory brought to its last floor). Moving on to the next age is done by the
-// age transition, built on top of this.
+// in it (one per factory brought to its last floor). The age transition (shake, fade, reset of
+// the lots) is built on top of GoToNextAge.
 class AgesManager : public MonoSingleton<AgesManager> {
 public:
     std::vector<std::shared_ptr<Age>> ages;
@@ -42,6 +42,14 @@ public:
     bool HasNextAge() const;
     // The current age's id, empty when there is none.
     std::string CurrentAgeId() const;
+
+    // Moves on to the next age: the age number goes up by one (announced to everything that
+    // follows it), the tokens start again from 0 and the camera takes the new age's colour.
+    // Nothing happens (an error is logged) when there is no next age.
+    void GoToNextAge();
+    // Gives the main camera the current age's background colour (kept when the list does not
+    // reach the age).
+    void ApplyBackgroundColor() const;
 
     // When the scene starts the camera takes the current age's background colour.
     void Start() override;

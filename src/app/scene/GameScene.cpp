@@ -1,5 +1,8 @@
 #include "app/scene/GameScene.h"
 
+#include "app/scene/TimeMachineScene.h"
+#include "app/scene/WorldScene.h"
+
 #include "core/GameManager.h"
 #include "core/IdleManager.h"
 #include "core/TimeManager.h"
@@ -8,6 +11,12 @@
 #include "economy/ResourcesManager.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
+#include "input/CameraDragBetweenLots.h"
+#include "input/CameraDragger.h"
+#include "input/CameraDraggerFactoryAdapter.h"
+#include "input/CameraShaker.h"
+#include "input/CameraWidthAdapter.h"
+#include "input/InputManager.h"
 #include "persistence/DataManager.h"
 #include "values/Variable.h"
 
@@ -21,6 +30,8 @@ void buildManagers(eng::Scene& scene, const content::Content& content,
     auto& game = scene.createObject("GameManager").addComponent<GameManager>();
     game.infiniteyMoney = options.infiniteMoney;
     scene.createObject("TimeManager").addComponent<TimeManager>();
+    // The pointer's gesture state, read by the camera and every tap control.
+    scene.createObject("InputManager").addComponent<InputManager>();
 
     auto& resources = scene.createObject("ResourcesManager").addComponent<ResourcesManager>();
     resources.money = content.get<Consumable>("Money");
@@ -37,13 +48,33 @@ void buildManagers(eng::Scene& scene, const content::Content& content,
 }
 
 void buildCamera(eng::Scene& scene) {
+    // The rig only shakes; the camera under it is scrolled and slid between lots.
     auto& rig = scene.createObject("CameraRig");
+    auto& shaker = rig.addComponent<CameraShaker>();
+    shaker.amplitude = 0.15f;
+    shaker.speed = 30;
+    shaker.duration = 1;
+
     auto& cameraObject = scene.createObject("Main Camera", &rig);
     cameraObject.transform().setLocalPosition({0, 6.5f, -14});
     auto& camera = cameraObject.addComponent<eng::Camera>();
-    camera.fieldOfView = 50;
+    camera.fieldOfView = 50;  // on a 16:9 portrait screen: a lot and a bit of each neighbour
     camera.backgroundColor = eng::Color::fromBytes(0x8E, 0xD1, 0xF5);
     camera.makeMain();
+    cameraObject.addComponent<CameraWidthAdapter>();
+
+    // The view's bottom edge stays below the ground, room for the collect button; its top edge
+    // reaches a little above the current factory's roof, room for the buy-floor control.
+    auto& dragger = cameraObject.addComponent<CameraDragger>();
+    dragger.minPosY = -1.2f;  // the bottom of the ground strip
+    dragger.startPosition = CameraDragger::StartPosition::Bottom;
+    dragger.momentumDrag = 4;
+    auto& limits = cameraObject.addComponent<CameraDraggerFactoryAdapter>();
+    limits.offset = 3;
+    limits.noFactoryOffset = 5;
+
+    auto& lots = cameraObject.addComponent<CameraDragBetweenLots>();
+    lots.inertiaFactor = 0.25f;  // a quick flick carries on to the next lot
 }
 
 }  // namespace
@@ -52,6 +83,8 @@ void buildGameScene(eng::Scene& scene, const content::Content& content,
                     const GameSceneOptions& options) {
     buildManagers(scene, content, options);
     buildCamera(scene);
+    buildWorld(scene, content);
+    buildTimeMachine(scene, content);
     buildHud(scene, content);
 }
 

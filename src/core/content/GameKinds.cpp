@@ -1,5 +1,6 @@
 #include "core/content/GameKinds.h"
 
+#include "core/autoplay/AutoPlayKinds.h"
 #include "core/content/ContentRegistry.h"
 #include "economy/FormatKinds.h"
 #include "economy/ResourceKinds.h"
@@ -31,6 +32,7 @@ void registerGameKinds(ContentRegistry& registry) {
     registerAgeKinds(registry);
     registerViewKinds(registry);
     registerUiKinds(registry);
+    registerAutoPlayKinds(registry);
 }
 
 }  // namespace smokestack::content

@@ -1,0 +1,200 @@
+#include "app/AutoplayRun.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/GameContent.h"
+#include "app/Options.h"
+#include "app/scene/GameScene.h"
+#include "core/IdleAutoPlayer.h"
+#include "core/autoplay/AutoPlayKinds.h"
+#include "core/autoplay/AutoPlayStrategy.h"
+#include "core/autoplay/PacingRecorder.h"
+#include "core/autoplay/PacingReport.h"
+#include "core/content/Content.h"
+#include "core/content/ContentRegistry.h"
+#include "core/content/GameKinds.h"
+#include "engine/Engine.h"
+#include "engine/Format.h"
+#include "engine/Log.h"
+#include "engine/render/SpriteLibrary.h"
+#include "world/LotsContainer.h"
+#include "world/WorldTemplates.h"
+
+namespace smokestack {
+
+namespace {
+
+constexpr double kDefaultSeconds = 6 * 3600.0;
+constexpr double kStep = 1.0 / 60.0;  // real seconds per frame
+constexpr const char* kDefaultStrategy = "AutoPlay";
+
+const content::ContentRegistry& autoplayRegistry() {
+    static const content::ContentRegistry registry = [] {
+        content::ContentRegistry r;
+        content::registerGameKinds(r);
+        registerAutoPlayKinds(r);  // again is harmless once the game's kinds include them
+        return r;
+    }();
+    return registry;
+}
+
+// The named strategy; without a name the one called AutoPlay, else the only one there is.
+std::shared_ptr<AutoPlayStrategy> findStrategy(const content::Content& content,
+                                               const std::string& name) {
+    if (!name.empty()) return content.get<AutoPlayStrategy>(name);
+    if (auto named = content.get<AutoPlayStrategy>(kDefaultStrategy)) return named;
+    auto all = content.all<AutoPlayStrategy>();
+    return all.size() == 1 ? all.front() : nullptr;
+}
+
+// A new empty folder under the system's temporary folder.
+std::filesystem::path freshDataDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "smokestack-autoplay-XXXXXX");
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
+std::string hours(double seconds) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f h", seconds / 3600.0);
+    return buf;
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Runs frames of kStep real seconds until `gameSeconds` of game time have passed, the UTC clock
+// moving along; reports each game hour. Returns the number of frames.
+long play(eng::Engine& engine, eng::ManualUtcClock& utc, double gameSeconds,
+          std::chrono::steady_clock::time_point wallStart) {
+    const double start = engine.time().timeAsDouble();
+    long steps = 0;
+    double nextHour = 3600;
+    while (engine.time().timeAsDouble() - start < gameSeconds - 1e-9 && !engine.quitRequested()) {
+        engine.step(kStep);
+        utc.shift(kStep);
+        ++steps;
+        if (engine.time().timeAsDouble() - start >= nextHour) {
+            std::printf("autoplay: %s of game time after %.1f s\n", hours(nextHour).c_str(),
+                        secondsSince(wallStart));
+            std::fflush(stdout);
+            nextHour += 3600;
+        }
+    }
+    return steps;
+}
+
+}  // namespace
+
+int runAutoplay(const Options& options) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double gameSeconds = options.simSeconds.value_or(kDefaultSeconds);
+    if (options.timeScale <= 0) {
+        std::fputs("smokestack: --autoplay needs a time scale above 0\n", stderr);
+        return EXIT_FAILURE;
+    }
+
+    const auto contentDir = resolveContentDir(options.contentDir);
+    eng::SpriteLibrary::shared().setRoot(contentDir);
+    auto content = content::Content::loadFolder(autoplayRegistry(), contentDir);
+    for (const auto& e : content->errors())
+        std::fprintf(stderr, "content error: %s\n", e.toString().c_str());
+    if (!content->ok()) {
+        std::fputs("smokestack: refusing to start with content errors\n", stderr);
+        return EXIT_FAILURE;
+    }
+    auto strategy = findStrategy(*content, options.strategy);
+    if (!strategy) {
+        std::fprintf(stderr, "smokestack: no AutoPlayStrategy asset %s in %s\n",
+                     options.strategy.empty() ? kDefaultStrategy : options.strategy.c_str(),
+                     contentDir.c_str());
+        return EXIT_FAILURE;
+    }
+
+    const bool freshData = options.dataDir.empty();
+    const std::filesystem::path dataDir = freshData ? freshDataDir() : options.dataDir;
+    if (dataDir.empty()) {
+        std::fputs("smokestack: cannot make a data folder for the automatic player\n", stderr);
+        return EXIT_FAILURE;
+    }
+
+    // The UTC clock moves with the frames, as it would on a device running the game.
+    auto clock = std::make_unique<eng::ManualUtcClock>(eng::SystemUtcClock().nowTicks());
+    eng::ManualUtcClock& utc = *clock;
+    eng::EngineConfig config;
+    config.dataDir = dataDir;
+    config.clock = std::move(clock);
+    config.seed = options.seed.value_or(0);
+    config.contentDir = contentDir;
+    const bool echo = eng::log::echoInfo();
+    eng::log::setEchoInfo(false);  // every action is logged: keep them to the log file
+
+    int status = EXIT_SUCCESS;
+    {
+        // Headless and without a pointer: no event system, so no screen layout and hit tests
+        // every frame, and nothing drawn. The game's logic is the same.
+        eng::Engine engine(std::move(config));
+
+        scene::GameSceneOptions sceneOptions;
+        sceneOptions.infiniteMoney = options.infiniteMoney;
+        bool worldBuilt = true;
+        IdleAutoPlayer* player = nullptr;
+        PacingRecorder* recorder = nullptr;
+        engine.loadScene([&](eng::Scene& s) {
+            scene::buildGameScene(s, *content, sceneOptions);
+            // Content without the world in the game's scene: the world is added here.
+            if (!s.findFirst<LotsContainer>(true)) worldBuilt = WorldTemplates::Build(s, *content);
+            player = &s.createObject("IdleAutoPlayer").addComponent<IdleAutoPlayer>();
+            strategy->ApplyTo(*player);
+            player->timeScale = static_cast<float>(options.timeScale);
+            recorder = &s.createObject("PacingRecorder").addComponent<PacingRecorder>();
+        });
+        if (!worldBuilt) {
+            std::fputs("smokestack: the content has no world to play\n", stderr);
+            status = EXIT_FAILURE;
+        } else {
+            eng::log::infof("Autoplay: {0} of game time, data in {1}", hours(gameSeconds),
+                            dataDir.string());
+            const long steps = play(engine, utc, gameSeconds, wallStart);
+            const double wall = secondsSince(wallStart);
+            PacingReport report(*recorder);
+            const std::string table = report.MilestoneTable();
+            const std::string summary = eng::format(
+                "{0} of game time, strategy {1}, time scale {2}, seed {3}: {4} frames in {5} s "
+                "of wall time",
+                hours(recorder->elapsed()), strategy->name, options.timeScale,
+                options.seed.value_or(0), steps, static_cast<long>(wall + 0.5));
+            std::printf("%s\n%s", summary.c_str(), table.c_str());
+            if (!options.reportDir.empty()) {
+                std::string error;
+                if (report.Write(options.reportDir, summary, error)) {
+                    std::printf("pacing report in %s\n", options.reportDir.c_str());
+                } else {
+                    std::fprintf(stderr, "smokestack: %s\n", error.c_str());
+                    status = EXIT_FAILURE;
+                }
+            }
+        }
+        engine.quit();
+    }
+    eng::log::setEchoInfo(echo);
+
+    if (!options.reportDir.empty()) {
+        std::error_code ec;
+        std::filesystem::copy_file(dataDir / "smokestack.log", options.reportDir / "autoplay.log",
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+    }
+    if (freshData) {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+    return status;
+}
+
+}  // namespace smokestack

@@ -1,0 +1,135 @@
+#include "core/autoplay/AutoPlayKinds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/autoplay/ActionInterval.h"
+#include "core/autoplay/AgeGates.h"
+#include "core/autoplay/AutoPlayStrategy.h"
+#include "core/autoplay/FactoryGates.h"
+#include "core/autoplay/FloorActions.h"
+#include "core/autoplay/FloorAt.h"
+#include "core/autoplay/LotActions.h"
+#include "core/content/Content.h"
+#include "core/content/ContentRegistry.h"
+#include "core/content/ObjectReader.h"
+#include "economy/Resource.h"
+#include "effects/IEffect.h"
+#include "values/AdapterReading.h"
+#include "world/Factory.h"
+#include "world/Floor.h"
+
+namespace smokestack {
+
+using content::Json;
+using content::ObjectReader;
+using Thresholds = IdleAutoPlayer::Thresholds;
+
+namespace {
+
+Thresholds::ValueMode readValueMode(ObjectReader& r) {
+    const Json* j = r.raw("valueMode");
+    if (!j || j->is_null()) return Thresholds::ValueMode::Current;
+    if (j->is_string()) {
+        const std::string mode = j->get<std::string>();
+        if (mode == "Current") return Thresholds::ValueMode::Current;
+        if (mode == "Earned") return Thresholds::ValueMode::Earned;
+    } else if (j->is_number_integer()) {
+        const int code = j->get<int>();
+        if (code == 0 || code == 1) return static_cast<Thresholds::ValueMode>(code);
+    }
+    r.fieldError("valueMode", "expected \"Current\" (0) or \"Earned\" (1)");
+    return Thresholds::ValueMode::Current;
+}
+
+// "targets": [40, 2.2e13] and/or "decades": [1, 13] (10^1 ... 10^13), merged in ascending order.
+std::vector<double> readTargets(ObjectReader& r) {
+    std::vector<double> targets = r.numbers("targets");
+    if (r.has("decades")) {
+        const std::vector<int> range = r.integers("decades");
+        if (range.size() != 2 || range[0] > range[1] || range[0] < -300 || range[1] > 300)
+            r.fieldError("decades", "expected [first, last] powers of ten, first <= last");
+        else
+            for (int p = range[0]; p <= range[1]; ++p)
+                targets.push_back(std::pow(10.0, p));
+    }
+    std::sort(targets.begin(), targets.end());
+    targets.erase(std::unique(targets.begin(), targets.end()), targets.end());
+    if (targets.empty()) r.error("a threshold needs \"targets\" or \"decades\"");
+    return targets;
+}
+
+// "resourceThresholds": [{"resource": "@Money", "valueMode": "Earned", "decades": [1, 13]}]
+std::vector<Thresholds> readThresholds(ObjectReader& r) {
+    std::vector<Thresholds> out;
+    const Json* j = r.raw("resourceThresholds");
+    if (!j || j->is_null()) return out;
+    if (!j->is_array()) {
+        r.fieldError("resourceThresholds", "expected a list of {resource, valueMode, targets}");
+        return out;
+    }
+    for (std::size_t i = 0; i < j->size(); ++i) {
+        const std::string path = r.path() + ".resourceThresholds[" + std::to_string(i) + "]";
+        if (!(*j)[i].is_object()) {
+            r.context().error(path, "a threshold is an object {resource, valueMode, targets}");
+            continue;
+        }
+        ObjectReader fields(r.context(), (*j)[i], path);
+        Thresholds t;
+        t.resource = fields.requiredObject<Resource>("resource");
+        t.valueMode = readValueMode(fields);
+        t.targets = readTargets(fields);
+        fields.finish();
+        if (t.resource && !t.targets.empty()) out.push_back(std::move(t));
+    }
+    return out;
+}
+
+}  // namespace
+
+void registerAutoPlayKinds(content::ContentRegistry& registry) {
+    registry.add<AutoPlayStrategy>("AutoPlayStrategy", [](AutoPlayStrategy& s, ObjectReader& r) {
+        s.effects = r.objects<IEffect>("effects");
+        s.resourceThresholds = readThresholds(r);
+    });
+    registry.add<BuildFirstFreeFactory>("BuildFirstFreeFactory");
+    registry.add<GoToNextLot>("GoToNextLot");
+    registry.add<GoToLot>("GoToLot", [](GoToLot& e, ObjectReader& r) {
+        e.index = r.integer("index", 0);
+        if (e.index < -1) r.fieldError("index", "a lot index is -1 (the time machine) or more");
+    });
+    registry.add<AtLot>("AtLot", [](AtLot& e, ObjectReader& r) {
+        e.index = r.integer("index", 0);
+        if (e.index < -1) r.fieldError("index", "a lot index is -1 (the time machine) or more");
+    });
+    registry.add<NextAgeAvailable>("NextAgeAvailable");
+    registry.add<NoAgeChange>("NoAgeChange");
+    registry.add<FactoryFloorPurchasable>("FactoryFloorPurchasable",
+                                          [](FactoryFloorPurchasable& e, ObjectReader& r) {
+                                              e.factory = readAccessor<Factory>(r, "factory", true);
+                                          });
+    registry.add<FactoryPermitNeeded>("FactoryPermitNeeded",
+                                      [](FactoryPermitNeeded& e, ObjectReader& r) {
+                                          e.factory = readAccessor<Factory>(r, "factory", true);
+                                      });
+    registry.add<FactoryFloorAt>("FactoryFloorAt", [](FactoryFloorAt& a, ObjectReader& r) {
+        a.factory = readAccessor<Factory>(r, "factory", true);
+        a.index = r.integer("index", 0);
+        if (a.index < 0) r.fieldError("index", "a floor index is 0 or more");
+    });
+    registry.add<FloorBuyWorker>("FloorBuyWorker", [](FloorBuyWorker& e, ObjectReader& r) {
+        e.floor = readAccessor<Floor>(r, "floor", true);
+    });
+    registry.add<FloorTapPress>("FloorTapPress", [](FloorTapPress& e, ObjectReader& r) {
+        e.floor = readAccessor<Floor>(r, "floor", true);
+    });
+    registry.add<FloorHasWorker>("FloorHasWorker", [](FloorHasWorker& e, ObjectReader& r) {
+        e.floor = readAccessor<Floor>(r, "floor", true);
+    });
+    registry.add<ActionInterval>("ActionInterval", [](ActionInterval& e, ObjectReader& r) {
+        e.seconds = r.object<IValue>("seconds");
+    });
+}
+
+}  // namespace smokestack

@@ -1,0 +1,252 @@
+#include "core/autoplay/PacingRecorder.h"
+
+#include <algorithm>
+
+#include "core/IdleAutoPlayer.h"
+#include "core/autoplay/FactoryGates.h"
+#include "economy/Consumable.h"
+#include "economy/ResourcesManager.h"
+#include "effects/IEffect.h"
+#include "engine/Engine.h"
+#include "engine/Format.h"
+#include "progression/AgesManager.h"
+#include "values/IncrementalStatEmbedded.h"
+#include "values/SettableValue.h"
+#include "world/FactoriesManager.h"
+#include "world/Factory.h"
+#include "world/Floor.h"
+#include "world/Lot.h"
+#include "world/LotSelector.h"
+#include "world/LotsContainer.h"
+#include "world/StorageEffects.h"
+
+namespace smokestack {
+
+std::string PacingEvent::Name() const {
+    const std::string agePart = age > 0 ? eng::format("age {0} ", age) : std::string();
+    const std::string lotPart = agePart + eng::format("lot {0} ", lot);
+    switch (kind) {
+        case Kind::FirstFloorUpgrade:
+            return agePart + "first floor upgrade";
+        case Kind::FactoryBuilt:
+            return lotPart + "built";
+        case Kind::Floor:
+            return lotPart + eng::format("floor {0}", number);
+        case Kind::Permit:
+            return lotPart + eng::format("permit {0}", number);
+        case Kind::LotBought:
+            return lotPart + "bought";
+        case Kind::FactoryComplete:
+            return lotPart + "complete";
+        case Kind::AgeComplete:
+            return eng::format("age {0} complete", age);
+        case Kind::NewAge:
+            return eng::format("age {0} started", number);
+    }
+    return {};
+}
+
+Resource* PacingRecorder::moneyResource() const {
+    if (money) return money.get();
+    ResourcesManager* resources = ResourcesManager::instance();
+    return resources ? resources->money.get() : nullptr;
+}
+
+Resource* PacingRecorder::diamondsResource() const {
+    if (diamonds) return diamonds.get();
+    ResourcesManager* resources = ResourcesManager::instance();
+    return resources ? resources->diamonds.get() : nullptr;
+}
+
+double PacingRecorder::now() const {
+    return eng::time().timeAsDouble() - start_;
+}
+
+double PacingRecorder::elapsed() const {
+    return now();
+}
+
+const PacingEvent* PacingRecorder::Find(PacingEvent::Kind kind, int lot, int number,
+                                        int age) const {
+    for (const auto& e : events_)
+        if (e.kind == kind && e.age == age && (lot < 0 || e.lot == lot) &&
+            (number < 0 || e.number == number))
+            return &e;
+    return nullptr;
+}
+
+void PacingRecorder::Awake() {
+    start_ = eng::time().timeAsDouble();
+}
+
+void PacingRecorder::Start() {
+    if (lotColumns <= 0)
+        if (FactoriesManager* catalogue = FactoriesManager::instance())
+            for (const auto& list : catalogue->agesFactories)
+                lotColumns = std::max(lotColumns, static_cast<int>(list.size()));
+    if (IdleAutoPlayer* player = IdleAutoPlayer::instance()) {
+        auto life = lifeToken();
+        actionHandler_ = player->OnEffectApplied.add([life, this](IEffect& effect) {
+            if (life->alive) RecordAction(effect);
+        });
+    }
+    if (AgesManager* ages = AgesManager::instance()) age_ = ages->CurrentAgeNumber();
+    Observe();
+}
+
+void PacingRecorder::OnDestroy() {
+    if (IdleAutoPlayer* player = IdleAutoPlayer::instance())
+        player->OnEffectApplied.remove(actionHandler_);
+}
+
+void PacingRecorder::RecordAction(IEffect& effect) {
+    if (effect.GetSubEffect<FactoryCollectStorage>() || effect.GetSubEffect<CollectAllStorages>())
+        return;
+    const double t = now();
+    if (lastAction_ >= 0 && t <= gapWindowSeconds) {
+        const double gap = t - lastAction_ - waitSinceAction_;
+        if (gap > longestGap_.seconds) longestGap_ = {gap, lastAction_, t};
+    }
+    lastAction_ = t;
+    waitSinceAction_ = 0;
+}
+
+void PacingRecorder::Update() {
+    LotSelector* selector = LotSelector::instance();
+    if (Factory* current = selector ? selector->CurrentFactory() : nullptr)
+        if (factoryWaiting(*current)) waitSinceAction_ += eng::time().deltaTime();
+    Observe();
+}
+
+void PacingRecorder::Add(PacingEvent::Kind kind, int lot, int number) {
+    PacingEvent e;
+    e.kind = kind;
+    e.seconds = now();
+    e.age = age_;
+    e.lot = lot;
+    e.number = number;
+    if (Resource* m = moneyResource()) e.moneyEarned = m->earned();
+    events_.push_back(e);
+}
+
+void PacingRecorder::FindFirstFloorUpgrade() {
+    LotsContainer* container = LotsContainer::instance();
+    if (!container) return;
+    for (const auto& ref : container->lots) {
+        Lot* lot = ref.get();
+        if (!lot || !lot->hasFactory || !lot->factory) continue;
+        for (const auto& floorRef : lot->factory->floors) {
+            Floor* floor = floorRef.get();
+            if (!floor || !floor->floorStat) continue;
+            const void* stat = floor->floorStat.get();
+            const int level = floor->floorStat->Level();
+            auto seen = std::find_if(floorLevels_.begin(), floorLevels_.end(),
+                                     [stat](const auto& entry) { return entry.first == stat; });
+            if (seen == floorLevels_.end()) {
+                floorLevels_.emplace_back(stat, level);
+            } else if (level > seen->second) {
+                upgradeFound_ = true;
+                floorLevels_.clear();
+                Add(PacingEvent::Kind::FirstFloorUpgrade, lot->lotIndex, level);
+                return;
+            }
+        }
+    }
+}
+
+void PacingRecorder::Observe() {
+    if (AgesManager* ages = AgesManager::instance()) {
+        const int age = ages->CurrentAgeNumber();
+        if (age != age_) {
+            age_ = age;
+            lots_.clear();
+            lotsSeen_ = false;
+            ageCompleteReported_ = false;
+            upgradeFound_ = false;
+            floorLevels_.clear();
+            Add(PacingEvent::Kind::NewAge, -1, age);
+        }
+    }
+    LotsContainer* container = LotsContainer::instance();
+    if (container) {
+        const int lotCount = container->LotCount();
+        if (static_cast<int>(lots_.size()) < lotCount) lots_.resize(lotCount);
+        const int bought = std::min(container->lotsCount(), lotCount);
+        // The lots owned when the record starts, or after the row is reset, are not purchases.
+        if (!lotsSeen_) lotsBought_ = bought;
+        lotsSeen_ = true;
+        for (int i = lotsBought_; i < bought; ++i)
+            Add(PacingEvent::Kind::LotBought, i, i + 1);
+        lotsBought_ = bought;
+
+        int complete = 0;
+        for (int i = 0; i < lotCount; ++i) {
+            Lot* lot = container->GetLot(i);
+            LotState& state = lots_[i];
+            Factory* f = lot && lot->hasFactory ? lot->factory.get() : nullptr;
+            if (!f) {
+                state = LotState{};
+                continue;
+            }
+            if (!state.built) {
+                state.built = true;
+                state.floors = 1;
+                Add(PacingEvent::Kind::FactoryBuilt, i, 1);
+            }
+            const int floors = f->floorCount();
+            for (int n = state.floors + 1; n <= floors; ++n)
+                Add(PacingEvent::Kind::Floor, i, n);
+            state.floors = std::max(state.floors, floors);
+            const int permits =
+                f->zoningLevelsRequested ? static_cast<int>(f->zoningLevelsRequested->Value()) : 0;
+            for (int n = state.permits + 1; n <= permits; ++n)
+                Add(PacingEvent::Kind::Permit, i, n);
+            state.permits = std::max(state.permits, permits);
+            if (f->IsComplete()) {
+                ++complete;
+                if (!state.complete) Add(PacingEvent::Kind::FactoryComplete, i, floors);
+                state.complete = true;
+            }
+        }
+        if (!ageCompleteReported_ && lotCount > 0 && complete == lotCount) {
+            ageCompleteReported_ = true;
+            Add(PacingEvent::Kind::AgeComplete, -1, age_);
+        }
+    }
+    if (!upgradeFound_) FindFirstFloorUpgrade();
+    const double t = now();
+    while (t + 1e-9 >= nextMinute_ * 60.0)
+        TakeSample(nextMinute_++);
+    if (t + 1e-9 >= nextCurvePoint_) {
+        Resource* m = moneyResource();
+        curve_.emplace_back(t, m ? m->earned() : 0);
+        while (nextCurvePoint_ <= t + 1e-9)
+            nextCurvePoint_ += std::max(curveStepSeconds, 1e-3);
+    }
+}
+
+void PacingRecorder::TakeSample(int minute) {
+    PacingSample s;
+    s.minute = minute;
+    if (Resource* m = moneyResource()) {
+        s.money = m->value();
+        s.moneyEarned = m->earned();
+    }
+    if (Resource* d = diamondsResource()) s.diamonds = d->value();
+    s.floors.assign(std::max(lotColumns, 0), 0);
+    if (LotsContainer* container = LotsContainer::instance()) {
+        s.lotsBought = container->lotsCount();
+        for (int i = 0; i < container->LotCount(); ++i) {
+            Lot* lot = container->GetLot(i);
+            Factory* f = lot && lot->hasFactory ? lot->factory.get() : nullptr;
+            if (!f) continue;
+            if (i >= static_cast<int>(s.floors.size())) s.floors.resize(i + 1, 0);
+            s.floors[i] = f->floorCount();
+            if (f->IsComplete()) ++s.factoriesComplete;
+        }
+    }
+    s.age = age_;
+    samples_.push_back(std::move(s));
+}
+
+}  // namespace smokestack

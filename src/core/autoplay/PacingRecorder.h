@@ -1,0 +1,123 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+
+namespace smokestack {
+
+class IEffect;
+class Resource;
+
+// One row of the pacing record, taken at each whole game minute.
+struct PacingSample {
+    int minute = 0;
+    double money = 0;
+    double moneyEarned = 0;
+    double diamonds = 0;
+    std::vector<int> floors;  // floor count per lot (0 without a factory)
+    int lotsBought = 0;
+    int factoriesComplete = 0;
+    int age = 0;
+};
+
+// Something that moved the game on, as the pacing report shows it.
+struct PacingEvent {
+    enum class Kind {
+        FirstFloorUpgrade,
+        FactoryBuilt,
+        Floor,   // a new floor; `number` is the floor count reached
+        Permit,  // a zoning permit; `number` is the permits bought for that factory
+        LotBought,
+        FactoryComplete,
+        AgeComplete,  // every factory of the age complete: the time machine is ready
+        NewAge,       // `number` is the new age number
+    };
+    Kind kind = Kind::Floor;
+    double seconds = 0;  // game time since the record started
+    int age = 0;
+    int lot = -1;
+    int number = 0;
+    double moneyEarned = 0;  // the money earned total at that moment
+
+    // "lot 0 floor 2", "age 1 lot 3 complete", "first floor upgrade"...
+    std::string Name() const;
+};
+
+// The longest stretch without an action, not counting the time a building or zoning wait ran
+// on the lot being played.
+struct PacingGap {
+    double seconds = 0;  // length without the waits
+    double from = 0;     // the action before it
+    double to = 0;       // the action after it
+};
+
+// Watches a game being played and keeps its pacing: a row per game minute, every step of
+// progress, and the gaps between actions. Collecting a storage does not count as an action.
+class PacingRecorder : public eng::Component {
+public:
+    std::shared_ptr<Resource> money;     // absent: the resources manager's money
+    std::shared_ptr<Resource> diamonds;  // absent: the resources manager's diamonds
+    double gapWindowSeconds = 3600;      // gaps count while both actions fall in this window
+    int lotColumns = 0;                  // floor columns of a row; 0: the most lots of any age
+    double curveStepSeconds = 5;         // how often the money earned curve is sampled
+
+    const std::vector<PacingSample>& samples() const { return samples_; }
+    const std::vector<PacingEvent>& events() const { return events_; }
+    const PacingGap& longestGap() const { return longestGap_; }
+    // (game seconds, money earned) every curveStepSeconds.
+    const std::vector<std::pair<double, double>>& curve() const { return curve_; }
+    double elapsed() const;
+    // The first event of a kind (and lot, and number, when given), or null.
+    const PacingEvent* Find(PacingEvent::Kind kind, int lot = -1, int number = -1,
+                            int age = 0) const;
+
+    // An action was taken at this moment.
+    void RecordAction(IEffect& effect);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    int executionOrder() const override { return 1000; }  // after the frame's actions
+
+private:
+    struct LotState {
+        bool built = false;
+        int floors = 0;
+        int permits = 0;
+        bool complete = false;
+    };
+
+    Resource* moneyResource() const;
+    Resource* diamondsResource() const;
+    double now() const;
+    void Observe();
+    void TakeSample(int minute);
+    void Add(PacingEvent::Kind kind, int lot, int number);
+    void FindFirstFloorUpgrade();
+
+    std::vector<PacingSample> samples_;
+    std::vector<PacingEvent> events_;
+    std::vector<std::pair<double, double>> curve_;
+    PacingGap longestGap_;
+    std::vector<LotState> lots_;
+    std::vector<std::pair<const void*, int>> floorLevels_;  // until the first upgrade
+    bool upgradeFound_ = false;
+    bool ageCompleteReported_ = false;
+    bool lotsSeen_ = false;
+    int age_ = 0;
+    int lotsBought_ = 0;
+    int nextMinute_ = 0;
+    double nextCurvePoint_ = 0;
+    double start_ = 0;
+    double lastAction_ = -1;
+    double waitSinceAction_ = 0;
+    eng::EventId actionHandler_ = 0;
+};
+
+}  // namespace smokestack

@@ -1,0 +1,327 @@
+#include "core/autoplay/PacingReport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "core/autoplay/PacingRecorder.h"
+#include "engine/Format.h"
+
+namespace smokestack {
+
+using Kind = PacingEvent::Kind;
+
+namespace {
+
+std::string fixed(double v, int decimals) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    return buf;
+}
+
+std::string xmlEscape(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out.push_back(c);
+        }
+    }
+    return out;
+}
+
+bool inTable(Kind kind) {
+    return kind != Kind::NewAge;
+}
+
+// "1:30" for 90 minutes.
+std::string clockText(double minutes) {
+    const int total = static_cast<int>(std::lround(minutes));
+    return eng::format("{0}:{1}{2}", total / 60, total % 60 < 10 ? "0" : "", total % 60);
+}
+
+// A moment for a reader: seconds in the first minutes, then minutes, then hours and minutes.
+std::string momentText(double minutes) {
+    if (minutes < 2) return fixed(minutes * 60, 0) + " s";
+    if (minutes < 120) return fixed(minutes, 1) + " min";
+    return clockText(minutes);
+}
+
+bool writeFile(const std::filesystem::path& file, const std::string& text, std::string& error) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+        error = "cannot write " + file.string();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<PacingMilestone> PacingReport::Milestones() const {
+    std::vector<PacingMilestone> out;
+    for (const auto& e : recorder_.events())
+        if (inTable(e.kind)) out.push_back({e.Name(), e.seconds / 60.0, {}});
+    const PacingGap& gap = recorder_.longestGap();
+    PacingMilestone longest{LONGEST_GAP, gap.seconds / 60.0, {}};
+    if (gap.seconds > 0)
+        longest.note = "between the actions at " + fixed(gap.from / 60.0, 2) + " and " +
+                       fixed(gap.to / 60.0, 2) + ", waits aside";
+    out.push_back(longest);
+    return out;
+}
+
+std::string PacingReport::MilestoneTable() const {
+    const auto milestones = Milestones();
+    std::size_t width = 10;
+    for (const auto& m : milestones)
+        width = std::max(width, m.name.size());
+    std::ostringstream out;
+    out << "Pacing milestones (game minutes)\n";
+    for (const auto& m : milestones) {
+        out << "  " << m.name << std::string(width - m.name.size() + 2, ' ');
+        const std::string value = m.minutes ? fixed(*m.minutes, 2) : "-";
+        out << std::string(value.size() < 9 ? 9 - value.size() : 0, ' ') << value;
+        if (!m.note.empty()) out << "   (" << m.note << ")";
+        out << "\n";
+    }
+    return out.str();
+}
+
+std::string PacingReport::Csv() const {
+    std::ostringstream out;
+    std::size_t columns = 0;
+    for (const auto& s : recorder_.samples())
+        columns = std::max(columns, s.floors.size());
+    out << "minute,money,money_earned,diamonds";
+    for (std::size_t i = 0; i < columns; ++i)
+        out << ",floors_lot" << i;
+    out << ",lots_bought,factories_complete,age\n";
+    for (const auto& s : recorder_.samples()) {
+        out << s.minute << ',' << eng::toText(s.money) << ',' << eng::toText(s.moneyEarned) << ','
+            << eng::toText(s.diamonds);
+        for (std::size_t i = 0; i < columns; ++i)
+            out << ',' << (i < s.floors.size() ? s.floors[i] : 0);
+        out << ',' << s.lotsBought << ',' << s.factoriesComplete << ',' << s.age << "\n";
+    }
+    return out.str();
+}
+
+std::string PacingReport::MilestonesCsv() const {
+    std::ostringstream out;
+    out << "milestone,minutes\n";
+    for (const auto& m : Milestones())
+        out << m.name << ',' << (m.minutes ? fixed(*m.minutes, 3) : "") << "\n";
+    return out.str();
+}
+
+std::string PacingReport::Svg(const std::string& subtitle) const {
+    constexpr double W = 1280, H = 720;
+    constexpr double left = 90, right = W - 250, top = 70, bottom = H - 60;
+
+    const auto& curve = recorder_.curve();
+    const auto& events = recorder_.events();
+    double totalMinutes = std::max(1.0, recorder_.elapsed() / 60.0);
+    double maxDecade = 1;
+    for (const auto& [t, earned] : curve)
+        maxDecade = std::max(maxDecade, std::log10(std::max(earned, 1.0)));
+    const int decades = std::max(1, static_cast<int>(std::ceil(maxDecade - 1e-9)));
+
+    auto X = [&](double minutes) { return left + (right - left) * minutes / totalMinutes; };
+    auto Y = [&](double earned) {
+        return bottom - (bottom - top) * std::log10(std::max(earned, 1.0)) / decades;
+    };
+    auto num = [](double v) { return fixed(v, 1); };
+
+    std::ostringstream svg;
+    svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << W << "\" height=\"" << H
+        << "\" viewBox=\"0 0 " << W << ' ' << H << "\" font-family=\"DejaVu Sans, sans-serif\">\n";
+    svg << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+    svg << "<text x=\"" << left << "\" y=\"30\" font-size=\"20\" font-weight=\"bold\">"
+        << "Money earned over game time</text>\n";
+    svg << "<text x=\"" << left << "\" y=\"52\" font-size=\"13\" fill=\"#555\">"
+        << xmlEscape(subtitle) << "</text>\n";
+
+    // Grid: a line per decade (or every few decades) and per round time step.
+    const int decadeStep = decades <= 16 ? 1 : decades <= 32 ? 2 : decades <= 80 ? 5 : 10;
+    for (int d = 0; d <= decades; d += decadeStep) {
+        const double y = bottom - (bottom - top) * d / decades;
+        svg << "<line x1=\"" << left << "\" y1=\"" << num(y) << "\" x2=\"" << right << "\" y2=\""
+            << num(y) << "\" stroke=\"#e6e6e6\"/>\n";
+        svg << "<text x=\"" << left - 8 << "\" y=\"" << num(y + 4)
+            << "\" font-size=\"12\" text-anchor=\"end\">10<tspan dy=\"-6\" font-size=\"9\">" << d
+            << "</tspan></text>\n";
+    }
+    const double steps[] = {1, 2, 5, 10, 15, 30, 60, 120, 240, 480, 960};
+    double step = steps[0];
+    for (double s : steps) {
+        step = s;
+        if (totalMinutes / s <= 12) break;
+    }
+    const bool hoursAxis = totalMinutes > 120;
+    for (double m = 0; m <= totalMinutes + 1e-9; m += step) {
+        svg << "<line x1=\"" << num(X(m)) << "\" y1=\"" << top << "\" x2=\"" << num(X(m))
+            << "\" y2=\"" << bottom << "\" stroke=\"#e6e6e6\"/>\n";
+        svg << "<text x=\"" << num(X(m)) << "\" y=\"" << bottom + 18
+            << "\" font-size=\"12\" text-anchor=\"middle\">"
+            << (hoursAxis ? clockText(m) : fixed(m, 0)) << "</text>\n";
+    }
+    svg << "<rect x=\"" << left << "\" y=\"" << top << "\" width=\"" << right - left
+        << "\" height=\"" << bottom - top << "\" fill=\"none\" stroke=\"#888\"/>\n";
+    svg << "<text x=\"" << (left + right) / 2 << "\" y=\"" << H - 18
+        << "\" font-size=\"13\" text-anchor=\"middle\">"
+        << (hoursAxis ? "game time (h:mm)" : "game time (minutes)") << "</text>\n";
+    svg << "<text transform=\"translate(24 " << (top + bottom) / 2
+        << ") rotate(-90)\" font-size=\"13\" text-anchor=\"middle\">money earned (log scale)"
+        << "</text>\n";
+
+    // Ages: a line where each age is complete and where each new age starts.
+    for (const auto& e : events) {
+        if (e.kind != Kind::AgeComplete && e.kind != Kind::NewAge) continue;
+        const bool complete = e.kind == Kind::AgeComplete;
+        const char* colour = complete ? "#e53935" : "#8e24aa";
+        const double x = X(e.seconds / 60.0);
+        svg << "<line x1=\"" << num(x) << "\" y1=\"" << top << "\" x2=\"" << num(x) << "\" y2=\""
+            << bottom << "\" stroke=\"" << colour << "\" stroke-width=\"2\""
+            << (complete ? " stroke-dasharray=\"6 4\"" : "") << "/>\n";
+        // The end of an age is written left of its line, the start of the next right of it.
+        svg << "<text x=\"" << num(complete ? x - 4 : x + 4) << "\" y=\"" << top + 14
+            << "\" font-size=\"12\" text-anchor=\"" << (complete ? "end" : "start") << "\" fill=\""
+            << colour << "\">" << xmlEscape(e.Name()) << "</text>\n";
+    }
+
+    // The curve.
+    svg << "<polyline fill=\"none\" stroke=\"#263238\" stroke-width=\"2\" points=\"";
+    for (const auto& [t, earned] : curve)
+        svg << num(X(t / 60.0)) << ',' << num(Y(earned)) << ' ';
+    svg << "\"/>\n";
+
+    // Markers on the curve.
+    auto marker = [&](Kind kind, double x, double y) {
+        std::ostringstream m;
+        switch (kind) {
+            case Kind::FirstFloorUpgrade:
+                m << "<circle cx=\"" << num(x) << "\" cy=\"" << num(y)
+                  << "\" r=\"6\" fill=\"none\" stroke=\"#00897b\" stroke-width=\"2\"/>";
+                break;
+            case Kind::Floor:
+                m << "<circle cx=\"" << num(x) << "\" cy=\"" << num(y)
+                  << "\" r=\"3.5\" fill=\"#455a64\"/>";
+                break;
+            case Kind::Permit:
+                m << "<path d=\"M" << num(x) << ' ' << num(y - 7) << " L" << num(x + 6) << ' '
+                  << num(y + 4) << " L" << num(x - 6) << ' ' << num(y + 4)
+                  << " Z\" fill=\"#fb8c00\"/>";
+                break;
+            case Kind::LotBought:
+                m << "<rect x=\"" << num(x - 4) << "\" y=\"" << num(y - 4)
+                  << "\" width=\"8\" height=\"8\" fill=\"#1e88e5\" stroke=\"#ffffff\"/>";
+                break;
+            case Kind::FactoryComplete:
+                m << "<path d=\"M" << num(x) << ' ' << num(y - 11) << " L" << num(x + 9) << ' '
+                  << num(y) << " L" << num(x) << ' ' << num(y + 11) << " L" << num(x - 9) << ' '
+                  << num(y) << " Z\" fill=\"#43a047\" stroke=\"#1b5e20\"/>";
+                break;
+            default:
+                break;
+        }
+        return m.str();
+    };
+    for (const auto& e : events) {
+        const std::string m = marker(e.kind, X(e.seconds / 60.0), Y(e.moneyEarned));
+        if (m.empty()) continue;
+        svg << m << "\n";
+        if (e.kind == Kind::FactoryComplete) {
+            // Left of the marker, unless that runs into the axis.
+            const double x = X(e.seconds / 60.0);
+            const bool leftSide = x - 10 - 6.5 * e.Name().size() > left;
+            svg << "<text x=\"" << num(leftSide ? x - 10 : x + 10) << "\" y=\""
+                << num(Y(e.moneyEarned) - 12) << "\" font-size=\"11\" text-anchor=\""
+                << (leftSide ? "end" : "start") << "\" fill=\"#1b5e20\">" << xmlEscape(e.Name())
+                << "</text>\n";
+        }
+        if (e.kind == Kind::LotBought)
+            svg << "<text x=\"" << num(X(e.seconds / 60.0) + 10) << "\" y=\""
+                << num(Y(e.moneyEarned) + 18) << "\" font-size=\"11\" fill=\"#1565c0\">"
+                << xmlEscape(e.Name()) << "</text>\n";
+    }
+
+    // Legend and the key times.
+    double ly = top + 10;
+    const double lx = right + 25;
+    svg << "<text x=\"" << lx << "\" y=\"" << ly << "\" font-size=\"13\" font-weight=\"bold\">"
+        << "Markers</text>\n";
+    const std::pair<Kind, const char*> legend[] = {
+        {Kind::FirstFloorUpgrade, "first floor upgrade"},
+        {Kind::Floor, "new floor"},
+        {Kind::Permit, "zoning permit"},
+        {Kind::LotBought, "lot bought"},
+        {Kind::FactoryComplete, "factory complete"},
+    };
+    for (const auto& [kind, label] : legend) {
+        ly += 22;
+        svg << marker(kind, lx + 8, ly - 4) << "\n";
+        svg << "<text x=\"" << lx + 24 << "\" y=\"" << ly << "\" font-size=\"12\">" << label
+            << "</text>\n";
+    }
+    ly += 22;
+    svg << "<line x1=\"" << lx << "\" y1=\"" << ly - 4 << "\" x2=\"" << lx + 16 << "\" y2=\""
+        << ly - 4 << "\" stroke=\"#e53935\" stroke-width=\"2\" stroke-dasharray=\"6 4\"/>"
+        << "<text x=\"" << lx + 24 << "\" y=\"" << ly
+        << "\" font-size=\"12\">age complete</text>\n";
+    ly += 22;
+    svg << "<line x1=\"" << lx << "\" y1=\"" << ly - 4 << "\" x2=\"" << lx + 16 << "\" y2=\""
+        << ly - 4 << "\" stroke=\"#8e24aa\" stroke-width=\"2\"/>"
+        << "<text x=\"" << lx + 24 << "\" y=\"" << ly << "\" font-size=\"12\">new age</text>\n";
+
+    ly += 40;
+    svg << "<text x=\"" << lx << "\" y=\"" << ly << "\" font-size=\"13\" font-weight=\"bold\">"
+        << "Key times</text>\n";
+    auto keyTime = [&](const std::string& label, const PacingEvent* e) {
+        ly += 20;
+        svg << "<text x=\"" << lx << "\" y=\"" << ly << "\" font-size=\"12\">" << xmlEscape(label)
+            << ": " << (e ? momentText(e->seconds / 60.0) : std::string("not reached"))
+            << "</text>\n";
+    };
+    keyTime("first floor upgrade", recorder_.Find(Kind::FirstFloorUpgrade));
+    keyTime("lot 0 floor 2", recorder_.Find(Kind::Floor, 0, 2));
+    keyTime("lot 0 complete", recorder_.Find(Kind::FactoryComplete, 0));
+    keyTime("lot 1 bought", recorder_.Find(Kind::LotBought, 1));
+    keyTime("age 0 complete", recorder_.Find(Kind::AgeComplete));
+    ly += 20;
+    svg << "<text x=\"" << lx << "\" y=\"" << ly << "\" font-size=\"12\">longest gap (1st h): "
+        << momentText(recorder_.longestGap().seconds / 60.0) << "</text>\n";
+    svg << "</svg>\n";
+    return svg.str();
+}
+
+bool PacingReport::Write(const std::filesystem::path& folder, const std::string& subtitle,
+                         std::string& error) const {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        error = "cannot make " + folder.string() + ": " + ec.message();
+        return false;
+    }
+    return writeFile(folder / "pacing.csv", Csv(), error) &&
+           writeFile(folder / "pacing.svg", Svg(subtitle), error) &&
+           writeFile(folder / "milestones.csv", MilestonesCsv(), error);
+}
+
+}  // namespace smokestack

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace smokestack {
+
+class PacingRecorder;
+
+// One line of the milestone table: when (in game minutes) a step of progress first happened.
+struct PacingMilestone {
+    std::string name;
+    std::optional<double> minutes;  // empty: not reached
+    std::string note;
+};
+
+// What a designer reads after an automatic run: the milestone table, the per-minute record
+// (pacing.csv) and the chart of money earned over time (pacing.svg).
+class PacingReport {
+public:
+    explicit PacingReport(const PacingRecorder& recorder) : recorder_(recorder) {}
+
+    // In order of time: the first floor upgrade, each build, floor, permit, lot bought and
+    // factory complete, each age complete; then the longest gap between two actions in the
+    // first hour (building and zoning waits aside).
+    std::vector<PacingMilestone> Milestones() const;
+    // The milestones as an aligned table, a line each.
+    std::string MilestoneTable() const;
+
+    // One row per game minute: minute, money, money earned, diamonds, floors of each lot, lots
+    // bought, factories complete, age.
+    std::string Csv() const;
+    // "milestone,minutes" (empty minutes when not reached).
+    std::string MilestonesCsv() const;
+    // Money earned on a log scale over game time, with a marker for each new floor, permit,
+    // lot, completed factory and age.
+    std::string Svg(const std::string& subtitle) const;
+
+    // Writes pacing.csv, pacing.svg and milestones.csv into `folder` (made when missing).
+    // False, with `error` filled, when a file cannot be written.
+    bool Write(const std::filesystem::path& folder, const std::string& subtitle,
+               std::string& error) const;
+
+    static constexpr const char* LONGEST_GAP = "longest gap in the first hour";
+
+private:
+    const PacingRecorder& recorder_;
+};
+
+}  // namespace smokestack

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/MonoSingleton.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
+
+namespace smokestack {
+
+// Shakes the object it sits on: a short burst that dies away (a floor was unlocked) or a steady
+// shake until stopped (the age change). It belongs on an object that nothing else moves every
+// frame (the camera rig above the camera), so that a shake never fights the dragging.
+class CameraShaker : public MonoSingleton<CameraShaker> {
+public:
+    float amplitude = 1;  // largest offset on x and y
+    float speed = 1;      // how fast the object chases each new offset (per second)
+    float duration = 1;   // seconds of a burst
+    bool continousShakeActive = false;
+
+    // One burst (from the same rest position when one is already running); nothing during a
+    // steady shake.
+    void ShakeBurst();
+    // Shakes at the full amplitude until StopShaking.
+    void StartShaking();
+    // Ends the steady shake: the object goes back to its rest position.
+    void StopShaking();
+
+    bool shaking() const { return routine_.running(); }
+
+    void OnAwake() override;
+    void OnDestroy() override;
+
+private:
+    eng::Routine burst();
+    eng::Routine steady();
+    // Stops the running shake without moving the object; returns the position to come back to.
+    eng::Vec3 takeRest();
+    void stepTowardsOffset(float size);
+
+    static inline const CameraShaker* hookOwner_ = nullptr;  // the shaker the world's hook calls
+    eng::RoutineHandle routine_;
+    eng::Vec3 rest_{};
+};
+
+}  // namespace smokestack

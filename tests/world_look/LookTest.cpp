@@ -1,0 +1,143 @@
+// The world's look: the floating "+price" texts, the worker's stroke, the product's fall down
+// the shaft and the tap gauge.
+
+#include "GameWorldFixture.h"
+#include "core/GameHooks.h"
+#include "engine/Animator.h"
+#include "engine/Engine.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Label.h"
+#include "values/IncrementalStatEmbedded.h"
+#include "world/Factory.h"
+#include "world/Floor.h"
+#include "world/Product.h"
+#include "world/Worker.h"
+#include "world/WorkerSpeeder.h"
+#include "world/look/FloatingText.h"
+#include "world/look/FloorMotion.h"
+#include "world/look/ProductLook.h"
+#include "world/look/WorkerRig.h"
+#include "world/look/WorldLayout.h"
+
+using namespace smokestack;
+
+namespace world_look_testing {
+namespace {
+
+TEST(FloatingTextCurve, RisesLinearlyAndFadesQuadratically) {
+    EXPECT_FLOAT_EQ(FloatingText::RiseAt(0, 1), 0);
+    EXPECT_FLOAT_EQ(FloatingText::RiseAt(0.5f, 1), 0.5f);
+    EXPECT_FLOAT_EQ(FloatingText::RiseAt(3, 1), 1);
+    EXPECT_FLOAT_EQ(FloatingText::OpacityAt(0, 1), 1);
+    EXPECT_FLOAT_EQ(FloatingText::OpacityAt(0.5f, 1), 0.75f);
+    EXPECT_FLOAT_EQ(FloatingText::OpacityAt(1, 1), 0);
+}
+
+TEST(WorkerRigPose, StrikesThePressAtThePressPoint) {
+    // Raised before the press point, struck (forward and down) from it on, at rest at the end.
+    EXPECT_LT(WorkerRig::FrontArmAngle(0.5f), WorkerRig::FrontArmAngle(Worker::TIME_PRESS));
+    EXPECT_FLOAT_EQ(WorkerRig::FrontArmAngle(Worker::TIME_PRESS), WorkerRig::FrontArmAngle(0.7f));
+    EXPECT_NEAR(WorkerRig::FrontArmAngle(0), WorkerRig::FrontArmAngle(0.9999f), 0.1f);
+    EXPECT_EQ(WorkerRig::PartsFolder("Button_A3"), "art/workers/A3/");
+    EXPECT_EQ(WorkerRig::PartsFolder("Button_"), "");
+    EXPECT_EQ(WorkerRig::PartsFolder("Idle"), "");
+}
+
+class LookTest : public GameWorldTest {};
+
+// Every stored product shows its price rising and fading; the text is gone two seconds on.
+TEST_F(LookTest, StoredProductsShowTheirPrice) {
+    start();
+    build(0, 0);
+    run(3.5);  // the first product has passed the collect point
+    auto texts = t.scene().findAll<FloatingText>();
+    ASSERT_FALSE(texts.empty());
+    FloatingText& text = *texts.front();
+    EXPECT_EQ(text.label->text, "+2");
+    // Where it appeared: it has been rising for elapsed() seconds.
+    const float startY = text.transform().position().y -
+                         text.upMove * FloatingText::RiseAt(text.elapsed(), text.duration);
+    const float startAlpha = text.label->color.a;
+    const eng::Ref<FloatingText> ref(&text);
+    run(1.05);
+    ASSERT_TRUE(ref);
+    EXPECT_NEAR(ref->transform().position().y - startY, ref->upMove, 0.05f);
+    EXPECT_LT(ref->label->color.a, startAlpha);
+    EXPECT_NEAR(ref->label->color.a, 0, 0.01f);
+    run(1.0);
+    t.frame();
+    EXPECT_FALSE(ref);
+}
+
+// Once off the belt a product's picture drops down the shaft of the storeys below.
+TEST_F(LookTest, FallingProductsStayInTheShaft) {
+    start();
+    build(0, 0);
+    setFloors(0, 4);
+    Floor& top = floor(0, 3);
+    top.SpawnProduct();
+    Product* product = nullptr;
+    for (Product* p : t.scene().findAll<Product>())
+        if (p->floor.get() == &top) product = p;
+    ASSERT_NE(product, nullptr);
+    const eng::Ref<Product> ref(product);
+    const float shaft = factory(0).transform().position().x + look::layout::SHAFT_X;
+    bool sawFall = false;
+    for (int i = 0; i < 240 && ref && !ref->isInStorageRoom; ++i) {
+        t.frame();
+        if (!ref || !ref->hasBeenStored) continue;
+        auto* look = ref->gameObject().getComponent<ProductLook>();
+        ASSERT_NE(look, nullptr);
+        const float x = look->picture->transform().position().x;
+        EXPECT_GE(x, shaft - 1e-3f);
+        if (ref->transform().position().x < shaft - 0.2f) sawFall = true;
+    }
+    EXPECT_TRUE(sawFall);
+}
+
+TEST_F(LookTest, WorkerLoopFollowsTheFloorSpeedAndBand) {
+    start();
+    build(0, 0);
+    Floor& f = floor(0, 0);
+    f.floorStat->SetLevel(25);  // two milestones
+    t.frames(2);
+    auto* animator = f.workerFigure->getComponent<eng::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->currentState(), "Button_A3");
+    EXPECT_FLOAT_EQ(animator->speed, static_cast<float>(f.currentSpeed->Value()));
+    auto* rig = f.workerFigure->getComponentInChildren<WorkerRig>();
+    ASSERT_NE(rig, nullptr);
+    ASSERT_NE(rig->body->sprite, nullptr);
+    EXPECT_EQ(rig->body->sprite->path, "art/workers/A3/body.svg");
+}
+
+// Each stroke of the worker brings the press head down and back up.
+TEST_F(LookTest, PressHeadStrikesWithTheWorker) {
+    start();
+    build(0, 0);
+    Floor& f = floor(0, 0);
+    eng::GameObject* head = t.scene().findObject("Lots/Lot0/Factory/Floors/Floor0/Art/PressHead");
+    ASSERT_NE(head, nullptr);
+    const float up = look::layout::PRESS_HEAD_UP_Y, down = look::layout::PRESS_HEAD_DOWN_Y;
+    f.workerFigure->getComponent<Worker>()->setEnabled(false);  // only this stroke
+    f.PressButton();
+    t.frames(6);  // 0.1 s: down, held
+    EXPECT_NEAR(head->transform().localPosition().y, down, 1e-4f);
+    t.frames(30);
+    EXPECT_NEAR(head->transform().localPosition().y, up, 1e-4f);
+}
+
+TEST_F(LookTest, TapGaugeIsEmptyAtRestAndFullAtFullTapping) {
+    start();
+    build(0, 0);
+    WorkerSpeeder& speeder = *floor(0, 0).workerSpeeder;
+    TapGaugeValue gauge;
+    gauge.speeder = eng::Ref<WorkerSpeeder>(&speeder);
+    EXPECT_DOUBLE_EQ(gauge.Value(), 0);
+    for (int i = 0; i < speeder.maxClickCount; ++i)
+        speeder.OnClick();
+    EXPECT_DOUBLE_EQ(gauge.Value(), 1);
+}
+
+}  // namespace
+}  // namespace world_look_testing
