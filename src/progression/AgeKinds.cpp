@@ -7,6 +7,7 @@
 #include "core/content/ObjectReader.h"
 #include "progression/AgeAccessors.h"
 #include "progression/AgesManager.h"
+#include "progression/IfNextAge.h"
 #include "progression/UpgradeAge.h"
 #include "rewards/ComingSoonPopup.h"
 #include "values/SettableValue.h"
@@ -81,6 +82,9 @@ void registerAgeKinds(content::ContentRegistry& registry) {
         a.ageIndex = r.requiredObject<IValue>("ageIndex");
     });
     registry.add<UpgradeAge>("UpgradeAge");
+    registry.add<IfNextAge>("IfNextAge", [](IfNextAge& e, ObjectReader& r) {
+        e.effect = r.requiredObject<IEffect>("effect");
+    });
     registry.add<ComingSoonSettings>("ComingSoonSettings",
                                      [](ComingSoonSettings& s, ObjectReader& r) {
                                          s.valuesToReset = r.objects<IResettable>("valuesToReset");

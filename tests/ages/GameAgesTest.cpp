@@ -15,9 +15,11 @@
 #include "engine/render/Camera.h"
 #include "persistence/DataManager.h"
 #include "progression/AgesManager.h"
+#include "progression/IfNextAge.h"
 #include "progression/UpgradeAge.h"
 #include "rewards/ComingSoonPopup.h"
 #include "support/TestEngine.h"
+#include "ui/Popup.h"
 #include "values/SettableValue.h"
 #include "world/FactoriesManager.h"
 #include "world/FactoryData.h"
@@ -87,11 +89,13 @@ TEST_F(GameAgesTest, TheAgesMatchTheCatalogueAndTheArt) {
     }
 }
 
-TEST_F(GameAgesTest, TheNextAgeButtonResetsMoneyAndMovesOn) {
+TEST_F(GameAgesTest, TheNextAgeButtonResetsMoneyOnlyWhenThereIsANextAge) {
     auto effect = content->get<Composite>("NextAgeEffect");
     ASSERT_NE(effect, nullptr);
     EXPECT_NE(effect->GetSubEffect<MinValue>(), nullptr);
-    auto* reset = effect->GetSubEffect<ResetResource>();
+    auto* onlyWithNextAge = effect->GetSubEffect<IfNextAge>();
+    ASSERT_NE(onlyWithNextAge, nullptr);
+    auto reset = std::dynamic_pointer_cast<ResetResource>(onlyWithNextAge->effect);
     ASSERT_NE(reset, nullptr);
     EXPECT_EQ(reset->resource, content->get<Resource>("Money"));
     EXPECT_NE(effect->GetSubEffect<UpgradeAge>(), nullptr);
@@ -136,4 +140,21 @@ TEST_F(GameAgesTest, ASecondAgeRestartShowsTheSecondAgesColourAndCatalogue) {
     ASSERT_EQ(factories.size(), 5u);
     EXPECT_EQ(factories[0], content->get<FactoryData>("Robo Forge"));
     EXPECT_EQ(LotsContainer::instance()->LotCount(), 5);
+
+    // The last age: the button offers a replay and keeps the money until the player takes it.
+    value("AgeTokens")->SetValue(5);
+    money->setValue(1e9);
+    t.frame();
+    pressNextAge();
+    t.frame();
+    ASSERT_NE(ComingSoonPopup::instance(), nullptr);
+    Popup* popup = ComingSoonPopup::instance()->popup.get();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isOpen());
+    EXPECT_EQ(money->value(), 1e9) << "closing the popup must not have cost the money";
+    ComingSoonPopup::instance()->Restart();
+    t.engine().runFor(4.5);
+    EXPECT_EQ(money->value(), 0);
+    EXPECT_EQ(value("AgeTokens")->Value(), 0);
+    EXPECT_EQ(value("CurrentAgeValue")->Value(), 1);
 }
