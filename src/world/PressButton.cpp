@@ -1,6 +1,8 @@
 #include "world/PressButton.h"
 
 #include "world/Floor.h"
+#include "world/Switches.h"
+#include "world/WorkerSpeeder.h"
 
 namespace smokestack {
 
@@ -9,7 +11,15 @@ void PressButton::Awake() {
 }
 
 void PressButton::OnPointerDown(const eng::PointerEvent&) {
-    if (Floor* f = floor.get()) f->SmashPress();
+    Floor* f = floor.get();
+    if (!f) return;
+    // A floor still waiting for its worker makes products by hand only, at the pace its tap
+    // control allows (one per cooldown, counted for the first-steps guidance).
+    if (world_switches::newFeatures() && !f->hasWorker) {
+        if (WorkerSpeeder* speeder = f->workerSpeeder.get()) speeder->OnClick();
+        return;
+    }
+    f->SmashPress();
 }
 
 void PressButton::OnPointerUp(const eng::PointerEvent&) {}

@@ -10,7 +10,8 @@ class Floor;
 
 // The touch target on a floor's press: a finger coming down on it makes a product at once and
 // restarts the floor's timer. It takes the touch from a screen element or from a Collider on
-// its object.
+// its object. A floor without its worker yet (new-features group) goes through its tap control
+// instead, which makes one product per cooldown.
 class PressButton : public eng::Component,
                     public eng::IPointerDownHandler,
                     public eng::IPointerUpHandler {

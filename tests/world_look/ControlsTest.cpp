@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiTestDriver.h"
 #include "persistence/Keys.h"
 #include "values/IncrementalStatEmbedded.h"
 #include "values/Multiplier.h"
@@ -23,6 +24,7 @@
 #include "world/Lot.h"
 #include "world/LotSelector.h"
 #include "world/LotsContainer.h"
+#include "world/Product.h"
 #include "world/controls/BuildButton.h"
 #include "world/controls/BuyWorkerButton.h"
 #include "world/controls/FactoryGemFeedback.h"
@@ -218,6 +220,39 @@ TEST_F(ControlsTest, SellSignAsksBeforeSelling) {
     EXPECT_FALSE(lot(0).hasFactory);
     EXPECT_DOUBLE_EQ(money().value(), 1000 + 100 * 2);
 }
+
+}  // namespace
+}  // namespace world_look_testing
+
+namespace world_look_testing {
+namespace {
+
+// A tap on a floor's press makes a product at once; a floor still waiting for its worker makes
+// one per cooldown of its tap control however fast the taps come.
+class PressTapTest : public ControlsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PressTapTest, TappingThePressMakesAProduct) {
+    const bool newFeatures = GetParam();
+    if (newFeatures) eng::prefs().setInt(keys::kAbNewFeatures2, 1);
+    start();
+    build(0, 0);
+    run(0.5);
+    Floor& f = floor(0, 0);
+    eng::GameObject* target = f.gameObject().find("PressTarget");
+    ASSERT_NE(target, nullptr);
+    eng::UiTestDriver driver(t.engine());
+    auto at = driver.screenCenter(eng::UiTestDriver::pathOf(*target));
+    ASSERT_TRUE(at.has_value());
+    EXPECT_EQ(driver.hitAt(*at), target) << "the press lies over the floor's tap area";
+
+    const auto products = [&] { return t.scene().findAll<Product>().size(); };
+    const std::size_t before = products();
+    ASSERT_TRUE(driver.clickAt(*at));
+    ASSERT_TRUE(driver.clickAt(*at));
+    EXPECT_EQ(products() - before, newFeatures ? 1u : 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, PressTapTest, ::testing::Bool());
 
 }  // namespace
 }  // namespace world_look_testing

@@ -19,6 +19,7 @@
 #include "world/Floor.h"
 #include "world/FloorAccessors.h"
 #include "world/Press.h"
+#include "world/PressButton.h"
 #include "world/SelfAccessors.h"
 #include "world/WorkerSpeeder.h"
 #include "world/controls/BuyWorkerButton.h"
@@ -117,6 +118,19 @@ void buildTapArea(eng::GameObject& press, WorkerSpeeder* speeder) {
     visibility.gauge = eng::Ref<eng::GameObject>(&frame.gameObject());
 }
 
+// The press itself as a touch target, nearer the camera than the tap area around it: a tap on
+// the press makes a product at once.
+void buildPressTarget(eng::GameObject& floorObject) {
+    const float height = L::PRESS_HEAD_UP_Y + L::PRESS_HEAD_SIZE.y / 2 - L::PRESS_BOTTOM;
+    auto& canvas = look::worldCanvas(floorObject, "PressTarget",
+                                     {L::PRESS_X, L::PRESS_BOTTOM + height / 2, -0.01f},
+                                     {L::PRESS_BASE_SIZE.x * 100, height * 100});
+    eng::Image& area = canvas.gameObject().addComponent<eng::Image>();
+    area.color.a = 0;
+    area.raycastTarget = true;
+    canvas.gameObject().addComponent<PressButton>();
+}
+
 // The hire button shown while the floor has no worker (new-features group).
 void buildHire(eng::GameObject& priceTag, Floor& floor, eng::GameObject* holder,
                eng::GameObject* silhouette) {
@@ -193,6 +207,7 @@ void FloorLook::Decorate(eng::GameObject& o, const std::string& ageFolder) {
     }
     if (eng::GameObject* press = childNamed(o, "Press"))
         buildTapArea(*press, floor->workerSpeeder.get());
+    buildPressTarget(o);
     if (eng::GameObject* upgrade = floor->upgradeFloorButton.get())
         buildUpgradeButton(*upgrade, factory, *floor);
     if (eng::GameObject* board = floor->earnings.get()) buildBoard(*board, *floor);
