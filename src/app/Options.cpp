@@ -82,13 +82,19 @@ const std::vector<OptionSpec>& specs() {
              if (o.frames == 0) o.frames = 60;
              return !v.empty();
          }},
-        {"--frames", "N", "With --screenshot: how many frames to draw first (default 60).",
+        {"--frames", "N",
+         "In a window: draw N frames, then exit (with --screenshot the default is 60, and the last "
+         "frame is saved).",
          [](Options& o, const std::string& v) {
              std::int32_t n;
              if (!parseInt(v, n) || n < 1) return false;
              o.frames = n;
              return true;
          }},
+        {"--frame-times", nullptr,
+         "In a window: on exit, print how long the frames took to compute and draw (median, 90th "
+         "percentile, worst) and the time from start to the first drawn frame.",
+         [](Options& o, const std::string&) { return o.frameTimes = true; }},
         {"--infinite-money", nullptr,
          "Test switch: every price is affordable and nothing is spent.",
          [](Options& o, const std::string&) { return o.infiniteMoney = true; }},

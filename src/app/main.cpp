@@ -43,6 +43,7 @@ int run(const smokestack::Options& options) {
     eng::WindowOptions window;
     window.screenshot = options.screenshot;
     window.frames = options.frames;
+    window.frameTimes = options.frameTimes;
     eng::EngineConfig config;
     config.dataDir = options.dataDir.empty() ? eng::defaultDataDir() : options.dataDir;
     config.clock = std::make_unique<eng::SystemUtcClock>(options.clockOffsetSeconds);

@@ -22,6 +22,9 @@ struct WindowOptions {
     // of them is saved there as a PNG.
     std::filesystem::path screenshot;
     int frames = 0;
+    // On exit, print the frame times (the work of each frame, waits left out) and the time to
+    // the first drawn frame.
+    bool frameTimes = false;
 };
 
 }  // namespace eng
