@@ -187,7 +187,9 @@ ScenarioRunner::Result ScenarioRunner::runLine(const std::string& line) {
     } else if (step == "expect-hidden" && need(2)) {
         if (driver.isVisible(w[1])) return fail(w[1] + " is visible");
     } else if (step == "screenshot" && need(2)) {
-        if (screenshot) screenshot(w[1]);
+        // The picture is taken when the next frame is drawn: draw it, so a screenshot at the
+        // end of a scenario is saved too.
+        if (screenshot && screenshot(w[1])) driver.frames(1);
     } else if (step == "log") {
         eng::log::info(line.substr(line.find("log") + 3));
     } else {
