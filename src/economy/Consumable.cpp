@@ -27,8 +27,9 @@ void Consumable::setTotalConsumed(double v) {
 
 bool Consumable::Consume(double amount) {
     if (!InfiniteMoney()) {
-        if (!HasEnough(amount)) return false;
-        setValue(value() - amount);
+        const double balance = value();  // read once: HasEnough's test on the same number
+        if (!(amount <= balance)) return false;
+        setValue(balance - amount);
     }
     setDisplayValue(value());
     setTotalConsumed(totalConsumed() + amount);
