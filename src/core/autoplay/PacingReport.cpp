@@ -206,10 +206,15 @@ std::string PacingReport::Svg(const std::string& subtitle) const {
             << colour << "\">" << xmlEscape(e.Name()) << "</text>\n";
     }
 
-    // The curve.
-    svg << "<polyline fill=\"none\" stroke=\"#263238\" stroke-width=\"2\" points=\"";
-    for (const auto& [t, earned] : curve)
+    // The curve: one line per age, as the money earned starts again with the money.
+    const char* line = "<polyline fill=\"none\" stroke=\"#263238\" stroke-width=\"2\" points=\"";
+    svg << line;
+    double previous = 0;
+    for (const auto& [t, earned] : curve) {
+        if (earned < previous) svg << "\"/>\n" << line;
         svg << num(X(t / 60.0)) << ',' << num(Y(earned)) << ' ';
+        previous = earned;
+    }
     svg << "\"/>\n";
 
     // Markers on the curve.
