@@ -54,14 +54,14 @@ TEST_F(WorldContentTest, FirstLotEconomy) {
     EXPECT_DOUBLE_EQ(first.floorStat->Value(), 2);               // one product
     EXPECT_DOUBLE_EQ(first.floorStat->GetSecondaryValue(0), 1);  // a second
     EXPECT_DOUBLE_EQ(first.floorStat->Cost(), 10);               // the first upgrade
-    EXPECT_DOUBLE_EQ(f.floorCountStat->Cost(), 500);             // the second floor
+    EXPECT_DOUBLE_EQ(f.floorCountStat->Cost(), 50);              // the second floor
 
     struct Row {
         int floors;
         double nextFloor;
         double productAtLevel1;
     };
-    for (const Row& row : {Row{2, 5e3, 20}, Row{5, 5e6, 2e4}, Row{9, 5e10, 2e8}}) {
+    for (const Row& row : {Row{2, 4e3, 20}, Row{5, 6.25e7, 2e4}, Row{9, 3.645e12, 2e8}}) {
         setFloors(0, row.floors);
         EXPECT_DOUBLE_EQ(f.floorCountStat->Cost(), row.nextFloor) << row.floors;
         EXPECT_DOUBLE_EQ(floor(0, row.floors - 1).floorStat->Value(), row.productAtLevel1);
@@ -146,7 +146,7 @@ TEST_F(WorldContentTest, ControlEffectsTargetTheirOwnFactory) {
     EXPECT_EQ(factory(0).floorCount(), 2);
     EXPECT_EQ(factory(1).floorCount(), 1);
     EXPECT_EQ(floor(0, 0).floorStat->Level(), 2);
-    EXPECT_DOUBLE_EQ(money().value(), 1e4 - 500 - 10);
+    EXPECT_DOUBLE_EQ(money().value(), 1e4 - 50 - 10);
 }
 
 }  // namespace

@@ -209,11 +209,13 @@ std::string PacingReport::Svg(const std::string& subtitle) const {
     // The curve: one line per age, as the money earned starts again with the money.
     const char* line = "<polyline fill=\"none\" stroke=\"#263238\" stroke-width=\"2\" points=\"";
     svg << line;
+    // Nothing earned yet has no place on a log scale: a line starts at its first earnings.
     double previous = 0;
     for (const auto& [t, earned] : curve) {
         if (earned < previous) svg << "\"/>\n" << line;
-        svg << num(X(t / 60.0)) << ',' << num(Y(earned)) << ' ';
         previous = earned;
+        if (earned <= 0) continue;
+        svg << num(X(t / 60.0)) << ',' << num(Y(earned)) << ' ';
     }
     svg << "\"/>\n";
 
