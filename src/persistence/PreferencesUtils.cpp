@@ -90,6 +90,44 @@ std::size_t formatTo(char* buf, double value, double* readsBack = nullptr) {
         auto r = std::to_chars(buf, buf + 40, static_cast<long long>(value));
         return static_cast<std::size_t>(r.ptr - buf);
     }
+    // Most other numbers (money, timers, progress) lie in [1e-4, 1e15). Scaled by an exact power
+    // of ten into [1e14, 1e15), one correctly rounded multiplication is within 1/16 of the exact
+    // product, so unless the scaled value lies near a tie its nearest integer is the exact
+    // 15-digit rounding.
+    if (const double a = std::fabs(value); a >= 1e-4 && a < 1e15) {
+        static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
+                                            1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13,
+                                            1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
+        // The decimal exponent from the binary one (log10(2) = 0.30103): right or one too low,
+        // and then the scaled value reaches 1e15, which the second check below puts right.
+        int k = 14 - static_cast<int>(std::floor(std::ilogb(a) * 0.30102999566398120));
+        if (k >= 0 && k <= 19) {
+            double scaled = a * kPow10[k];
+            if (scaled < 1e14 && k < 19) scaled = a * kPow10[++k];
+            if (scaled >= 1e15 && k > 0) scaled = a * kPow10[--k];
+            const double whole = std::floor(scaled);
+            const double fraction = scaled - whole;
+            if (scaled >= 1e14 && scaled < 1e15 && std::fabs(fraction - 0.5) > 0.125) {
+                auto n = static_cast<long long>(whole) + (fraction > 0.5 ? 1 : 0);
+                int exponent = 14 - k;
+                if (n == 1000000000000000LL) {  // 999...9.7 rounds up to one more digit
+                    n = 100000000000000LL;
+                    ++exponent;
+                }
+                char digits[16];
+                for (int i = 14; i >= 0; --i, n /= 10)
+                    digits[i] = static_cast<char>('0' + n % 10);
+                int count = 15;
+                while (count > 1 && digits[count - 1] == '0')
+                    --count;
+                const bool negative = value < 0;
+                std::size_t length = buildGeneral(buf, negative, digits, count, exponent);
+                if (readsBack && !exactDecimal(negative, digits, count, exponent, *readsBack))
+                    std::from_chars(buf, buf + length, *readsBack);
+                return length;
+            }
+        }
+    }
     // The shortest exact digits: with 15 or fewer, the text is those digits and reads back as
     // the value itself.
     char sci[40];

@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "engine/Random.h"
 
@@ -69,12 +70,32 @@ TEST(PreferencesUtils, TextMatchesThePrintfGeneralFormOverManyNumbers) {
         int exponent = r.range(-320, 300);
         double v = mantissa * std::pow(10.0, exponent);
         if (i % 3 == 0) v = std::round(v * 1000) / 1000;  // short decimals too
-        if (i % 7 == 0) v = 0.1 * i + 0.37 * (i % 13);   // sums with long binary tails
+        if (i % 7 == 0) v = 0.1 * i + 0.37 * (i % 13);    // sums with long binary tails
         std::snprintf(expected, sizeof expected, "%.15G", v);
         ASSERT_EQ(PreferencesUtils::Format(v), expected) << v;
         // The text reads back as the number the store hands out.
         auto back = PreferencesUtils::Parse(expected);
         ASSERT_TRUE(back.has_value());
+    }
+    // The everyday range, densely: balances, timers and their sums, numbers right at a
+    // 15-digit tie or a power of ten, and the range's ends.
+    std::vector<double> values = {1e-4,
+                                  0.99999999999999995,
+                                  9.999999999999995e14,
+                                  1e15 - 0.5,
+                                  0.1234567890123455,
+                                  12345678901234.5,
+                                  99999999999999.95,
+                                  0.000999999999999999};
+    for (int i = 0; i < 200000; ++i) {
+        double v = (r.value() + 0.01) * std::pow(10.0, r.range(-4, 14));
+        if (i % 5 == 0) v = std::nextafter(std::round(v), 1e300) + 0.5;  // near a tie
+        if (i % 11 == 0) v = std::pow(10.0, r.range(-4, 14)) * (1 - 1e-15 * r.range(0, 9));
+        values.push_back(i % 2 ? v : -v);
+    }
+    for (double v : values) {
+        std::snprintf(expected, sizeof expected, "%.15G", v);
+        ASSERT_EQ(PreferencesUtils::Format(v), expected) << std::hexfloat << v;
     }
 }
 
