@@ -1,5 +1,6 @@
 #include "app/scene/GameScene.h"
 
+#include "app/scene/AwayGainsScene.h"
 #include "app/scene/TimeMachineScene.h"
 #include "app/scene/WorldScene.h"
 
@@ -86,6 +87,7 @@ void buildGameScene(eng::Scene& scene, const content::Content& content,
     buildWorld(scene, content);
     buildTimeMachine(scene, content);
     buildHud(scene, content);
+    buildAwayGains(scene, content);
 }
 
 }  // namespace smokestack::scene
