@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "BenchEngine.h"
 #include "economy/Currency.h"
 #include "effects/UpgradeStat.h"
 #include "engine/Engine.h"
@@ -14,11 +15,7 @@ using namespace smokestack;
 
 namespace {
 
-std::unique_ptr<eng::Engine> makeEngine() {
-    eng::EngineConfig config;
-    config.clock = std::make_unique<eng::ManualUtcClock>();
-    return std::make_unique<eng::Engine>(std::move(config));
-}
+using bench_support::makeEngine;
 
 // One press of a ×10 buy button: the price of the next 10 levels on an exponential curve is
 // spent from the money and the stat's level is raised (stored, events raised). The level and the

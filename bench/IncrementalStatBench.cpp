@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "BenchEngine.h"
 #include "engine/Engine.h"
 #include "values/IncrementalStat.h"
 #include "values/MappingFunction.h"
@@ -10,11 +11,7 @@ using namespace smokestack;
 
 namespace {
 
-std::unique_ptr<eng::Engine> makeEngine() {
-    eng::EngineConfig config;
-    config.clock = std::make_unique<eng::ManualUtcClock>();
-    return std::make_unique<eng::Engine>(std::move(config));
-}
+using bench_support::makeEngine;
 
 // How many levels a large budget buys on an exponential cost curve: the full count of 100
 // levels, each priced through the formula and rounded, as the buy-max button asks every frame.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "BenchEngine.h"
 #include "economy/Currency.h"
 #include "engine/Engine.h"
 #include "engine/UtcClock.h"
@@ -10,11 +11,7 @@ using namespace smokestack;
 
 namespace {
 
-std::unique_ptr<eng::Engine> makeEngine() {
-    eng::EngineConfig config;
-    config.clock = std::make_unique<eng::ManualUtcClock>();
-    return std::make_unique<eng::Engine>(std::move(config));
-}
+using bench_support::makeEngine;
 
 // Resource.Increment shown at once, with a counter listening. Argument 0: whole amounts on a
 // whole balance (rewards, prices); 1: fractional amounts on a fractional balance (an earner's

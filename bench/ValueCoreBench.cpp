@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchEngine.h"
 #include "core/IdleManager.h"
 #include "economy/Earner.h"
 #include "engine/Engine.h"
@@ -14,11 +15,7 @@ using namespace smokestack;
 
 namespace {
 
-std::unique_ptr<eng::Engine> makeEngine() {
-    eng::EngineConfig config;
-    config.clock = std::make_unique<eng::ManualUtcClock>();
-    return std::make_unique<eng::Engine>(std::move(config));
-}
+using bench_support::makeEngine;
 
 // Variable.Value with 3 base factors and 5 run-time multipliers.
 void BM_VariableValue(benchmark::State& state) {

@@ -10,17 +10,12 @@
 #include "core/content/ContentRegistry.h"
 #include "core/content/GameKinds.h"
 #include "economy/Consumable.h"
-#include "economy/ResourceKinds.h"
 #include "economy/ResourcesManager.h"
-#include "effects/FlowEffectKinds.h"
-#include "effects/ValueEffectKinds.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
 #include "engine/UtcClock.h"
 #include "persistence/DataManager.h"
-#include "persistence/PersistenceKinds.h"
-#include "progression/AgeKinds.h"
 #include "values/Adapters.h"
 #include "values/IncrementalStat.h"
 #include "values/IncrementalStatEmbedded.h"
@@ -31,7 +26,6 @@
 #include "world/Lot.h"
 #include "world/LotsContainer.h"
 #include "world/Product.h"
-#include "world/WorldKinds.h"
 #include "world/WorldTemplates.h"
 
 using namespace smokestack;
@@ -125,12 +119,6 @@ public:
         DataManager::ResetStatics();
         DataManager::abData.conveyorEnabled = autoCollect;
         content::registerGameKinds(registry_);
-        registerResourceKinds(registry_);
-        registerFlowEffectKinds(registry_);
-        registerValueEffectKinds(registry_);
-        registerPersistenceKinds(registry_);
-        registerWorldKinds(registry_);
-        registerAgeKinds(registry_);
         content_ = content::Content::loadTexts(registry_, {{"world.json", kWorld}});
         if (!content_->ok()) eng::log::error(content_->errorReport());
 

@@ -14,6 +14,10 @@ namespace smokestack {
 
 namespace {
 
+// The powers of ten a double holds exactly.
+constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // The %.15G text built from a number's shortest exact digits (when it has at most 15): digits
 // without a point, the decimal exponent of the first digit, and the sign.
 std::size_t buildGeneral(char* out, bool negative, const char* digits, int count, int exponent) {
@@ -57,9 +61,6 @@ std::size_t buildGeneral(char* out, bool negative, const char* digits, int count
 // division gives it (up to 15 digits and a power of ten up to 10^22: both operands are exact, so
 // the result is correctly rounded, as parsing the text would be). False otherwise.
 bool exactDecimal(bool negative, const char* digits, int count, int exponent, double& out) {
-    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     int k = exponent - count + 1;
     if (count > 15 || k < -22 || k > 22) return false;
     long long n = 0;
@@ -69,6 +70,15 @@ bool exactDecimal(bool negative, const char* digits, int count, int exponent, do
     out = k >= 0 ? d * kPow10[k] : d / kPow10[-k];
     if (negative) out = -out;
     return true;
+}
+
+// The text of digits rounded to 15, and the number it reads back as.
+std::size_t buildRounded(char* buf, bool negative, const char* digits, int count, int exponent,
+                         double* readsBack) {
+    std::size_t n = buildGeneral(buf, negative, digits, count, exponent);
+    if (readsBack && !exactDecimal(negative, digits, count, exponent, *readsBack))
+        std::from_chars(buf, buf + n, *readsBack);
+    return n;
 }
 
 // Writes the text form into buf (at least 40 bytes), returns its length, and gives the number
@@ -95,9 +105,6 @@ std::size_t formatTo(char* buf, double value, double* readsBack = nullptr) {
     // product, so unless the scaled value lies near a tie its nearest integer is the exact
     // 15-digit rounding.
     if (const double a = std::fabs(value); a >= 1e-4 && a < 1e15) {
-        static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
-                                            1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13,
-                                            1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
         // The decimal exponent from the binary one (log10(2) = 0.30103): right or one too low,
         // and then the scaled value reaches 1e15, which the second check below puts right.
         int k = 14 - static_cast<int>(std::floor(std::ilogb(a) * 0.30102999566398120));
@@ -121,10 +128,7 @@ std::size_t formatTo(char* buf, double value, double* readsBack = nullptr) {
                 while (count > 1 && digits[count - 1] == '0')
                     --count;
                 const bool negative = value < 0;
-                std::size_t length = buildGeneral(buf, negative, digits, count, exponent);
-                if (readsBack && !exactDecimal(negative, digits, count, exponent, *readsBack))
-                    std::from_chars(buf, buf + length, *readsBack);
-                return length;
+                return buildRounded(buf, negative, digits, count, exponent, readsBack);
             }
         }
     }
@@ -168,10 +172,7 @@ std::size_t formatTo(char* buf, double value, double* readsBack = nullptr) {
         }
         while (count > 1 && digits[count - 1] == '0')
             --count;
-        std::size_t n = buildGeneral(buf, negative, digits, count, exponent);
-        if (readsBack && !exactDecimal(negative, digits, count, exponent, *readsBack))
-            std::from_chars(buf, buf + n, *readsBack);
-        return n;
+        return buildRounded(buf, negative, digits, count, exponent, readsBack);
     }
     // Round the exact value to 15 significant digits, like printf's %.15G but independent of
     // the machine's language (always a point).

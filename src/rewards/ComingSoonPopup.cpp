@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "progression/AgeTransition.h"
+#include "ui/PanelParts.h"
 #include "ui/Popup.h"
 
 namespace smokestack {
@@ -47,24 +48,8 @@ constexpr Vec2 PANEL_SIZE{860, 900};
 const eng::Color kMaskColor{0.09f, 0.07f, 0.16f, 0.7f};
 const eng::Color kInk = eng::Color::fromBytes(0x2A, 0x23, 0x42);
 
-eng::RectTransform& element(eng::GameObject& parent, const std::string& name, Vec2 center,
-                            Vec2 size) {
-    auto& rt = eng::RectTransform::create(parent.scene(), name, &parent);
-    rt.setSizeDelta(size);
-    rt.setAnchoredPosition(center);
-    return rt;
-}
-
-eng::Label& text(eng::GameObject& o, const std::string& value, float fontSize, eng::Color color) {
-    auto& label = o.addComponent<eng::Label>();
-    label.text = value;
-    label.fontSize = fontSize;
-    label.color = color;
-    label.bold = true;
-    label.autoSize = true;
-    label.fontSizeMin = fontSize * 0.5f;
-    return label;
-}
+using panel::element;
+using panel::text;
 
 eng::Image& sliced(eng::GameObject& o, const char* sprite) {
     auto& image = o.addComponent<eng::Image>();

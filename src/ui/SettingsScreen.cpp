@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/PanelParts.h"
 #include "ui/Popup.h"
 #include "ui/SettingsController.h"
 #include "ui/SettingsPopup.h"
@@ -29,13 +30,8 @@ std::shared_ptr<const SettingsScreenStyle> orDefault(std::shared_ptr<const Setti
     return s ? s : std::make_shared<const SettingsScreenStyle>();
 }
 
-eng::RectTransform& element(eng::GameObject& parent, const std::string& name, Vec2 center,
-                            Vec2 size) {
-    auto& rt = eng::RectTransform::create(parent.scene(), name, &parent);
-    rt.setSizeDelta(size);
-    rt.setAnchoredPosition(center);
-    return rt;
-}
+using panel::element;
+using panel::text;
 
 eng::RectTransform& stretched(eng::GameObject& parent, const std::string& name) {
     auto& rt = eng::RectTransform::create(parent.scene(), name, &parent);
@@ -52,19 +48,6 @@ eng::Image& picture(eng::GameObject& o, const SettingsScreenStyle& style, const 
         image.preserveAspect = true;
     }
     return image;
-}
-
-eng::Label& text(eng::GameObject& o, const std::string& value, float fontSize, eng::Color color,
-                 eng::TextAlign align = eng::TextAlign::Center) {
-    auto& label = o.addComponent<eng::Label>();
-    label.text = value;
-    label.fontSize = fontSize;
-    label.color = color;
-    label.align = align;
-    label.bold = true;
-    label.autoSize = true;
-    label.fontSizeMin = fontSize * 0.5f;
-    return label;
 }
 
 // Rounded track from the round knob picture: its halves become the track's two ends.

@@ -2,7 +2,6 @@
 
 #include "core/IdleAutoPlayer.h"
 #include "core/IdleManager.h"
-#include "core/autoplay/AutoPlayKinds.h"
 #include "core/autoplay/AutoPlayStrategy.h"
 #include "core/autoplay/PacingRecorder.h"
 #include "core/content/GameKinds.h"
@@ -26,14 +25,9 @@ std::filesystem::path fixtureFolder() {
     return std::filesystem::path(__FILE__).parent_path() / "fixture";
 }
 
-void registerAll(content::ContentRegistry& r) {
-    content::registerGameKinds(r);
-    registerAutoPlayKinds(r);
-}
-
 void AutoplayWorldTest::SetUp() {
     DataManager::ResetStatics();
-    registerAll(registry);
+    smokestack::content::registerGameKinds(registry);
     content = content::Content::loadFolder(registry, fixtureFolder());
     ASSERT_TRUE(content->ok()) << content->errorReport();
 }

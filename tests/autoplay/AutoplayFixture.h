@@ -26,9 +26,6 @@ namespace autoplay_testing {
 // each, a permit every five floors; see world.json.
 std::filesystem::path fixtureFolder();
 
-// Every kind the game's content and the automatic player's content use.
-void registerAll(smokestack::content::ContentRegistry& registry);
-
 // A scene with the main loop, money and the world built from the fixture; with `autoPlayer`
 // also the automatic player (following the fixture's strategy) and a pacing recorder.
 class AutoplayWorldTest : public ::testing::Test {

@@ -10,6 +10,7 @@
 #include "AutoplayFixture.h"
 #include "core/autoplay/AutoPlayStrategy.h"
 #include "core/content/Content.h"
+#include "core/content/GameKinds.h"
 
 using namespace smokestack;
 
@@ -49,7 +50,7 @@ TEST(GameStrategyTest, TheStrategyReadsWithTheGamesContent) {
             readFile(std::filesystem::path(__FILE__).parent_path() / "game" / "strategy.json"));
 
     content::ContentRegistry registry;
-    autoplay_testing::registerAll(registry);
+    smokestack::content::registerGameKinds(registry);
     auto content = content::Content::loadTexts(registry, files);
     ASSERT_TRUE(content->ok()) << content->errorReport();
     for (const char* name : {"AutoPlay", "AutoPlayEveryFloor"}) {

@@ -7,6 +7,7 @@
 #include "core/IdleAutoPlayer.h"
 #include "core/autoplay/AutoPlayStrategy.h"
 #include "core/content/Content.h"
+#include "core/content/GameKinds.h"
 #include "economy/Resource.h"
 
 using namespace smokestack;
@@ -25,7 +26,7 @@ std::unique_ptr<content::Content> load(const content::ContentRegistry& registry,
 
 TEST(AutoPlayStrategyTest, TheFixtureStrategyReadsWithEveryAction) {
     content::ContentRegistry registry;
-    autoplay_testing::registerAll(registry);
+    smokestack::content::registerGameKinds(registry);
     auto content = content::Content::loadFolder(registry, autoplay_testing::fixtureFolder());
     ASSERT_TRUE(content->ok()) << content->errorReport();
     auto strategy = content->get<AutoPlayStrategy>("AutoPlay");
@@ -49,7 +50,7 @@ TEST(AutoPlayStrategyTest, TheFixtureStrategyReadsWithEveryAction) {
 
 TEST(AutoPlayStrategyTest, FaultyThresholdsAreReported) {
     content::ContentRegistry registry;
-    autoplay_testing::registerAll(registry);
+    smokestack::content::registerGameKinds(registry);
     const std::pair<const char*, const char*> cases[] = {
         {R"({"resource": "@Money", "valueMode": "Sometimes", "targets": [1]})", "valueMode"},
         {R"({"resource": "@Money", "valueMode": 3, "targets": [1]})", "valueMode"},
@@ -72,7 +73,7 @@ TEST(AutoPlayStrategyTest, FaultyThresholdsAreReported) {
 
 TEST(AutoPlayStrategyTest, ApplyingAStrategyStartsItsThresholdsAfresh) {
     content::ContentRegistry registry;
-    autoplay_testing::registerAll(registry);
+    smokestack::content::registerGameKinds(registry);
     auto content = load(registry, R"({"type": "AutoPlayStrategy",
         "effects": [{"type": "GoToNextLot"}],
         "resourceThresholds": [{"resource": "@Money", "targets": [100, 10]}]})");

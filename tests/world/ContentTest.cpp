@@ -1,5 +1,6 @@
 #include "WorldFixture.h"
 
+#include "core/content/GameKinds.h"
 #include "economy/Consumable.h"
 #include "effects/ScriptableEffect.h"
 #include "persistence/DataManager.h"
@@ -29,7 +30,7 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 
 TEST(WorldContent, RefusesContentThatBreaksTheWorldsRules) {
     content::ContentRegistry registry;
-    world_testing::registerAll(registry);
+    smokestack::content::registerGameKinds(registry);
     const std::string base = world_testing::worldContent();
     struct Case {
         const char* what;
@@ -77,8 +78,8 @@ TEST(WorldContent, RefusesContentThatBreaksTheWorldsRules) {
 
 TEST(WorldContent, RegisteringTwiceReportsAFaultOnce) {
     content::ContentRegistry registry;
-    world_testing::registerAll(registry);
-    world_testing::registerAll(registry);
+    smokestack::content::registerGameKinds(registry);
+    smokestack::content::registerGameKinds(registry);
     auto loaded = content::Content::loadTexts(
         registry, {{"world.json", replaced(world_testing::worldContent(),
                                            R"("lotsOffsets": [10, 10])", R"("lotsOffsets": [])")}});
@@ -90,7 +91,7 @@ class GatedWorldTest : public WorldTest {
 protected:
     void SetUp() override {
         DataManager::ResetStatics();
-        world_testing::registerAll(registry);
+        smokestack::content::registerGameKinds(registry);
         content = content::Content::loadTexts(
             registry, {{"world.json", world_testing::worldContent()}, {"effects.json", R"json({
             "BuyLot": {"type": "ScriptableEffect", "effect": {"type": "Composite", "subActions": [

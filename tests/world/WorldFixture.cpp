@@ -3,16 +3,11 @@
 #include "core/IdleManager.h"
 #include "core/content/GameKinds.h"
 #include "economy/Consumable.h"
-#include "economy/ResourceKinds.h"
 #include "economy/ResourcesManager.h"
-#include "effects/FlowEffectKinds.h"
-#include "effects/ValueEffectKinds.h"
 #include "engine/Engine.h"
 #include "engine/PrefsStore.h"
 #include "persistence/DataManager.h"
 #include "persistence/Keys.h"
-#include "persistence/PersistenceKinds.h"
-#include "progression/AgeKinds.h"
 #include "values/IncrementalStat.h"
 #include "world/Factory.h"
 #include "world/FactoryIncrementalStat.h"
@@ -21,22 +16,11 @@
 #include "world/LotSelector.h"
 #include "world/LotsContainer.h"
 #include "world/Product.h"
-#include "world/WorldKinds.h"
 #include "world/WorldTemplates.h"
 
 using namespace smokestack;
 
 namespace world_testing {
-
-void registerAll(content::ContentRegistry& registry) {
-    content::registerGameKinds(registry);
-    registerResourceKinds(registry);
-    registerFlowEffectKinds(registry);
-    registerValueEffectKinds(registry);
-    registerPersistenceKinds(registry);
-    registerWorldKinds(registry);
-    registerAgeKinds(registry);
-}
 
 std::string worldContent() {
     return R"json({
@@ -114,7 +98,7 @@ std::unique_ptr<content::Content> loadContent(
 
 void WorldTest::SetUp() {
     DataManager::ResetStatics();
-    registerAll(registry);
+    smokestack::content::registerGameKinds(registry);
     content = loadContent(registry, {{"world.json", worldContent()}});
     ASSERT_TRUE(content->ok()) << content->errorReport();
     WorldHooks::showFloatingText = [this](const FloatingTextRequest& r) { texts.push_back(r); };

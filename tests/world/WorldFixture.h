@@ -23,9 +23,6 @@ class LotsContainer;
 
 namespace world_testing {
 
-// Every kind the world's content uses.
-void registerAll(smokestack::content::ContentRegistry& registry);
-
 // The small world of the tests: three kinds of ten products on three lots (floor offsets 10);
 // a floor's product is worth level x 10^(grind rate) at a press speed of 2 per second; the
 // next floor costs 100 x level, up to 10 floors; the n-th zoning level costs 1000 x (n + 1)

@@ -8,7 +8,6 @@
 #include "economy/NumberFormat.h"
 #include "effects/IEffect.h"
 #include "engine/Log.h"
-#include "engine/ui/Canvas.h"
 #include "ui/Popup.h"
 #include "ui/views/IValueValueTextView.h"
 #include "world/WorldAccessors.h"
@@ -43,33 +42,12 @@ void buildAwayGains(eng::Scene& scene, const content::Content& content) {
     if (!collectAll)
         eng::log::errorf("No effect '{0}': the welcome-back dialog only closes", kCollectAll);
 
-    auto& root = eng::RectTransform::create(scene, "AwayGainsCanvas");
-    auto& canvas = root.gameObject().addComponent<eng::Canvas>();
-    canvas.referenceResolution = {1080, 1920};
-    canvas.matchWidthOrHeight = 1;
-    canvas.sortingOrder = POPUP_ORDER;
-
-    auto& dialog = element(root.gameObject(), "AwayGainsPopup", Anchor::stretch(), {0, 0}, {0, 0});
-    auto& container = element(dialog.gameObject(), "Container", Anchor::stretch(), {0, 0}, {0, 0});
-    eng::Image& mask = image(container.gameObject(), "Mask", "", Anchor::stretch(), {0, 0}, {0, 0});
-    mask.color = palette::kMask;
-    mask.raycastTarget = true;  // nothing under the dialog can be pressed
-
-    eng::Image& panel = image(container.gameObject(), "Panel", "art/ui/panel.svg", Anchor::center(),
-                              {0, 0}, {880, 720});
-    panel.type = eng::ImageType::Sliced;
-    panel.sliceBorder = {64, 64, 64, 64};
-    panel.preserveAspect = false;
-    panel.raycastTarget = true;
-    eng::GameObject& p = panel.gameObject();
-    eng::Label& title =
-        label(p, "Title", "Welcome back!", 78, Anchor::top(), {-30, -50}, {640, 110});
-    title.color = palette::kInk;
-    title.outline = 0;
-    eng::Label& message = label(p, "Message", "While you were away, your storages filled up with",
-                                44, Anchor::top(), {0, -180}, {720, 130});
-    message.color = palette::kInk;
-    message.outline = 0;
+    eng::GameObject& canvas = overlayCanvas(scene, "AwayGainsCanvas", POPUP_ORDER);
+    Dialog d = dialog(canvas, "AwayGainsPopup", "Welcome back!", {880, 720});
+    eng::GameObject& p = *d.panel;
+    eng::Label& message =
+        inkLabel(p, "Message", "While you were away, your storages filled up with", 44, {0, 150},
+                 {720, 130});
     message.wrap = true;
     buildAmount(p);
 
@@ -78,22 +56,14 @@ void buildAwayGains(eng::Scene& scene, const content::Content& content) {
     eng::Label& caption =
         label(collect.gameObject(), "Label", "Collect", 60, Anchor::stretch(), {0, 0}, {-40, -20});
     caption.outline = 4;
-    eng::Button& close =
-        button(p, "Close", "art/ui/close.svg", Anchor::topRight(), {-20, -20}, {110, 110});
 
-    auto& popup = dialog.gameObject().addComponent<Popup>();
-    popup.container = eng::Ref<eng::GameObject>(container.gameObject());
-    popup.mask = eng::Ref<eng::Image>(mask);
-    popup.popup = eng::Ref<eng::GameObject>(p);
-    popup.closeBtns.emplace_back(close);
-
-    eng::Ref<Popup> shown(popup);
+    eng::Ref<Popup> shown(d.popup);
     collect.onClick.add([shown, collectAll] {
         if (collectAll && collectAll->IsReady()) collectAll->Apply();
         if (Popup* open = shown.get()) open->Hide();
     });
 
-    auto& gains = dialog.gameObject().addComponent<IdleGainsPopup>();
+    auto& gains = d.root->addComponent<IdleGainsPopup>();
     gains.minIdleTime = content.get<IValue>(kMinIdleTime);
     if (!gains.minIdleTime)
         eng::log::errorf("No value '{0}': the welcome-back dialog follows any absence",

@@ -22,7 +22,6 @@ namespace smokestack::scene {
 
 namespace {
 
-constexpr eng::Vec2 REFERENCE_RESOLUTION{1080, 1920};
 // The arrows sit in the bottom corners, on the ground strip below the lots, where the floors'
 // own controls reach only when the view is scrolled up.
 constexpr eng::Vec2 ARROW_SIZE{130, 130};
@@ -160,12 +159,7 @@ void settings(eng::GameObject& root, eng::GameObject& hud) {
 // Over everything, popups included, and never in the way of a touch: a circle under every
 // touch and a hand that follows the held pointer.
 void touchLayer(eng::Scene& scene) {
-    auto& layerRect = eng::RectTransform::create(scene, "TouchCanvas");
-    auto& layer = layerRect.gameObject().addComponent<eng::Canvas>();
-    layer.referenceResolution = REFERENCE_RESOLUTION;
-    layer.matchWidthOrHeight = 1;
-    layer.sortingOrder = TOUCH_LAYER_ORDER;
-    auto& root = layerRect.gameObject();
+    eng::GameObject& root = overlayCanvas(scene, "TouchCanvas", TOUCH_LAYER_ORDER);
 
     auto& circles = element(root, "TapCircles", Anchor::stretch(), {0, 0}, {0, 0});
     circles.gameObject().addComponent<TapCircleSpawner>();
@@ -187,12 +181,7 @@ void touchLayer(eng::Scene& scene) {
 }  // namespace
 
 void buildHud(eng::Scene& scene, const content::Content& content) {
-    auto& canvasRect = eng::RectTransform::create(scene, "Canvas");
-    auto& canvas = canvasRect.gameObject().addComponent<eng::Canvas>();
-    canvas.referenceResolution = REFERENCE_RESOLUTION;
-    canvas.matchWidthOrHeight = 1;
-    canvas.sortingOrder = HUD_ORDER;
-    auto& root = canvasRect.gameObject();
+    eng::GameObject& root = overlayCanvas(scene, "Canvas", HUD_ORDER);
 
     auto& hud = element(root, "HUD", Anchor::stretch(), {0, 0}, {0, 0});
     counter(hud.gameObject(), "Money", "art/ui/coin.svg", Anchor::topLeft(), {40, -50},

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/scene/UiBuild.h"
 #include "core/TimeMachine.h"
 #include "core/content/Content.h"
 #include "economy/NumberFormat.h"
@@ -109,13 +110,8 @@ void buildComingSoonPopup(eng::Scene& scene, const content::Content& content) {
     if (!settings)
         eng::log::errorf("No ComingSoonSettings '{0}': the restart resets only the lots",
                          kComingSoon);
-    auto& rect = eng::RectTransform::create(scene, "AgeCanvas");
-    auto& canvas = rect.gameObject().addComponent<eng::Canvas>();
-    canvas.referenceResolution = {1080, 1920};
-    canvas.matchWidthOrHeight = 1;
-    canvas.sortingOrder = kPopupOrder;
-    eng::GameObject& popup =
-        scene.instantiate(*ComingSoonPopup::Template(settings), &rect.gameObject());
+    eng::GameObject& canvas = overlayCanvas(scene, "AgeCanvas", kPopupOrder);
+    eng::GameObject& popup = scene.instantiate(*ComingSoonPopup::Template(settings), &canvas);
     popup.setName("ComingSoonPopup");
 }
 

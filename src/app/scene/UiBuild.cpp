@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Canvas.h"
+#include "ui/Popup.h"
 
 namespace smokestack::scene {
 
@@ -43,6 +45,56 @@ eng::Button& button(eng::GameObject& parent, const std::string& name, const std:
     img.raycastTarget = true;
     if (background.empty()) img.color = img.color.withAlpha(0);  // an icon-only button
     return img.gameObject().addComponent<eng::Button>();
+}
+
+eng::RectTransform& stretched(eng::GameObject& parent, const std::string& name) {
+    return element(parent, name, Anchor::stretch(), {0, 0}, {0, 0});
+}
+
+eng::GameObject& overlayCanvas(eng::Scene& scene, const std::string& name, int order) {
+    auto& rect = eng::RectTransform::create(scene, name);
+    auto& canvas = rect.gameObject().addComponent<eng::Canvas>();
+    canvas.referenceResolution = {1080, 1920};
+    canvas.matchWidthOrHeight = 1;
+    canvas.sortingOrder = order;
+    return rect.gameObject();
+}
+
+eng::Label& inkLabel(eng::GameObject& parent, const std::string& name, const std::string& text,
+                     float size, eng::Vec2 at, eng::Vec2 box) {
+    eng::Label& l = label(parent, name, text, size, Anchor::center(), at, box);
+    l.color = palette::kInk;
+    l.outline = 0;
+    return l;
+}
+
+Dialog dialog(eng::GameObject& canvas, const std::string& name, const std::string& title,
+              eng::Vec2 size) {
+    Dialog d;
+    auto& root = stretched(canvas, name);
+    d.root = &root.gameObject();
+    auto& container = stretched(root.gameObject(), "Container");
+    auto& mask = container.gameObject().addComponent<eng::Image>();
+    mask.color = palette::kMask;
+    mask.raycastTarget = true;
+    auto& panel =
+        image(container.gameObject(), "Panel", "art/ui/panel.svg", Anchor::center(), {0, 0}, size);
+    panel.preserveAspect = false;
+    panel.raycastTarget = true;
+    panel.type = eng::ImageType::Sliced;
+    panel.sliceBorder = {64, 64, 64, 64};
+    d.panel = &panel.gameObject();
+    inkLabel(panel.gameObject(), "Title", title, 64, {0, size.y / 2 - 90}, {size.x - 240, 100});
+    eng::Button& close =
+        button(panel.gameObject(), "Close", "", Anchor::topRight(), {-30, -30}, {110, 110});
+    image(close.gameObject(), "Icon", "art/ui/close.svg", Anchor::stretch(), {0, 0}, {0, 0});
+    auto& popup = root.gameObject().addComponent<Popup>();
+    popup.container = eng::Ref<eng::GameObject>(&container.gameObject());
+    popup.mask = eng::Ref<eng::Image>(&mask);
+    popup.popup = eng::Ref<eng::GameObject>(&panel.gameObject());
+    popup.closeBtns.emplace_back(&close);
+    d.popup = &popup;
+    return d;
 }
 
 }  // namespace smokestack::scene

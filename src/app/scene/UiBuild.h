@@ -9,6 +9,14 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 
+namespace eng {
+class Scene;
+}
+
+namespace smokestack {
+class Popup;
+}
+
 namespace smokestack::scene {
 
 // Small helpers that build the screen interface in code: elements placed by anchors inside
@@ -37,6 +45,24 @@ eng::Label& label(eng::GameObject& parent, const std::string& name, const std::s
 // A button with a background sprite and an optional icon and caption.
 eng::Button& button(eng::GameObject& parent, const std::string& name, const std::string& background,
                     Anchor anchor, eng::Vec2 position, eng::Vec2 size);
+
+// An element filling its parent.
+eng::RectTransform& stretched(eng::GameObject& parent, const std::string& name);
+// A screen-overlay canvas on the 1080 x 1920 reference screen, drawn in `order`.
+eng::GameObject& overlayCanvas(eng::Scene& scene, const std::string& name, int order);
+// A label in the ink colour without an outline, centred at `at`.
+eng::Label& inkLabel(eng::GameObject& parent, const std::string& name, const std::string& text,
+                     float size, eng::Vec2 at, eng::Vec2 box);
+
+// A dialog: a dimming mask over the screen and a panel with a title and a close button, under
+// `name`/Container/Panel; it starts closed.
+struct Dialog {
+    eng::GameObject* root = nullptr;
+    eng::GameObject* panel = nullptr;
+    Popup* popup = nullptr;
+};
+Dialog dialog(eng::GameObject& canvas, const std::string& name, const std::string& title,
+              eng::Vec2 size);
 
 // The palette of the screen interface.
 namespace palette {

@@ -66,10 +66,8 @@ GameObject* hitNode(GameObject& o, const Mat4& parentWorld, const RectTransform:
     RectTransform::ParentRect mine;
     Rect local{};
     if (parts.rect) {
-        mine.size = parts.rect->sizeIn(pr);
-        mine.pivot = parts.rect->pivot();
-        local = {-mine.pivot.x * mine.size.x, -mine.pivot.y * mine.size.y, mine.size.x,
-                 mine.size.y};
+        mine = parts.rect->rectIn(pr);
+        local = RectTransform::localRect(mine);
     }
     const Rect* childClip = clip;
     Rect masked;

@@ -57,6 +57,12 @@ public:
     // Size in canvas units: the anchors' span of the parent plus sizeDelta.
     Vec2 size() const;
     Vec2 sizeIn(const ParentRect& parent) const;
+    // This rectangle as its children see it, inside `parent`.
+    ParentRect rectIn(const ParentRect& parent) const { return {sizeIn(parent), pivot_}; }
+    // The rectangle in its own coordinates (the pivot at the origin) for a given own rect.
+    static Rect localRect(const ParentRect& own) {
+        return {-own.pivot.x * own.size.x, -own.pivot.y * own.size.y, own.size.x, own.size.y};
+    }
     // Sets sizeDelta so the size becomes `size` with the current anchors (one axis: 0 x, 1 y).
     void setSize(Vec2 size);
     void setSizeAlong(int axis, float size);
