@@ -25,6 +25,18 @@ bool parseInt(const std::string& text, std::int32_t& out) {
     return r.ec == std::errc{} && r.ptr == text.data() + text.size();
 }
 
+// "WxH" with both sides from 16 to 8192 pixels.
+bool parseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    std::int32_t w = 0, h = 0;
+    if (!parseInt(text.substr(0, x), w) || !parseInt(text.substr(x + 1), h)) return false;
+    if (w < 16 || h < 16 || w > 8192 || h > 8192) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
 const std::vector<OptionSpec>& specs() {
     static const std::vector<OptionSpec> list = {
         {"--help", nullptr, "Show this list of options and exit.",
@@ -95,6 +107,12 @@ const std::vector<OptionSpec>& specs() {
          "In a window: on exit, print how long the frames took to compute and draw (median, 90th "
          "percentile, worst) and the time from start to the first drawn frame.",
          [](Options& o, const std::string&) { return o.frameTimes = true; }},
+        {"--window-size", "WxH",
+         "Open the window at W by H pixels (a phone's screen, e.g. 1080x2400), not shrunk to "
+         "the display; headless, the screen's size for layout.",
+         [](Options& o, const std::string& v) {
+             return parseSize(v, o.windowWidth, o.windowHeight);
+         }},
         {"--infinite-money", nullptr,
          "Test switch: every price is affordable and nothing is spent.",
          [](Options& o, const std::string&) { return o.infiniteMoney = true; }},

@@ -44,6 +44,11 @@ int run(const smokestack::Options& options) {
     window.screenshot = options.screenshot;
     window.frames = options.frames;
     window.frameTimes = options.frameTimes;
+    if (options.windowWidth > 0) {
+        window.width = options.windowWidth;
+        window.height = options.windowHeight;
+        window.fitToDisplay = false;
+    }
     eng::EngineConfig config;
     config.dataDir = options.dataDir.empty() ? eng::defaultDataDir() : options.dataDir;
     config.clock = std::make_unique<eng::SystemUtcClock>(options.clockOffsetSeconds);
@@ -60,6 +65,13 @@ int run(const smokestack::Options& options) {
     }
     eng::Engine engine(std::move(config));
     engine.time().setTimeScale(static_cast<float>(options.timeScale));
+    if (options.headless && options.windowWidth > 0) {
+        eng::Screen& screen = engine.screen();
+        screen.width = options.windowWidth;
+        screen.height = options.windowHeight;
+        screen.safeArea = {0, 0, static_cast<float>(screen.width),
+                           static_cast<float>(screen.height)};
+    }
     eng::EventSystem::install(engine);
     eng::UiRenderer::install(engine);
     eng::WorldRenderer::install(engine);

@@ -19,8 +19,11 @@ struct DrawQuad {
     // image: 0..1 covers its `uv` sub-rectangle (sprite sheets); beyond 1 the image repeats.
     Vec2 uvMin{0, 0};
     Vec2 uvMax{1, 1};
-    Color color;                     // multiplies the texture (alpha included)
-    Color bottomColor{0, 0, 0, 0};   // when its alpha > 0: the bottom edge uses it (a gradient)
+    Color color;                    // multiplies the texture (alpha included)
+    Color bottomColor{0, 0, 0, 0};  // when its alpha > 0: the bottom edge uses it (a gradient)
+    // When set: the size in pixels of the whole image this quad shows a part of. The pieces of
+    // one sliced image share it, so they are cut from one raster and meet without seams.
+    Vec2 rasterSize{0, 0};
 };
 
 enum class TextAlign { Left, Center, Right };

@@ -197,7 +197,13 @@ void DrawListRenderer::drawQuad(const DrawQuad& q) {
     }
 
     SpriteTextures::Texture tex;
-    if (q.sprite) {
+    if (q.sprite && q.rasterSize.x > 0 && q.rasterSize.y > 0) {
+        // The size is the sprite's own; the raster is of the whole sheet it lies on.
+        const float sheetW = q.sprite->uv.w > 0 ? q.rasterSize.x / q.sprite->uv.w : q.rasterSize.x;
+        const float sheetH = q.sprite->uv.h > 0 ? q.rasterSize.y / q.sprite->uv.h : q.rasterSize.y;
+        tex = sprites_.get(*q.sprite, sheetW, sheetH);
+        if (!tex.texture) return;
+    } else if (q.sprite) {
         float quadW = (c[1].pos - c[0].pos).length(), quadH = (c[3].pos - c[0].pos).length();
         float spanU = std::fabs(q.uvMax.x - q.uvMin.x) * q.sprite->uv.w;
         float spanV = std::fabs(q.uvMax.y - q.uvMin.y) * q.sprite->uv.h;
@@ -347,17 +353,27 @@ void DrawListRenderer::drawPiece(const Corner c[4], const Sprite* sprite,
             tex.texture, tex.opaque && col[0].a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         auto flip = static_cast<SDL_RendererFlip>((mirrorX ? SDL_FLIP_HORIZONTAL : 0) |
                                                   (mirrorY ? SDL_FLIP_VERTICAL : 0));
-        if (std::fabs(dst.w - static_cast<float>(src.w)) < 1 &&
+        // Each edge on its own whole pixel: pieces of an image that share an edge (the parts of
+        // a sliced image, tiles) meet with neither a gap nor an overlap. A whole image about its
+        // raster's size keeps that size, placed on whole pixels (a crisp copy).
+        SDL_Rect snapped{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
+                         0, 0};
+        snapped.w = static_cast<int>(std::lround(dst.x + dst.w)) - snapped.x;
+        snapped.h = static_cast<int>(std::lround(dst.y + dst.h)) - snapped.y;
+        const bool wholeImage =
+            std::min(c[0].uv.x, c[1].uv.x) < kEps && std::max(c[0].uv.x, c[1].uv.x) > 1 - kEps &&
+            std::min(c[0].uv.y, c[3].uv.y) < kEps && std::max(c[0].uv.y, c[3].uv.y) > 1 - kEps;
+        if (wholeImage && std::fabs(dst.w - static_cast<float>(src.w)) < 1 &&
             std::fabs(dst.h - static_cast<float>(src.h)) < 1) {
-            // Pixel for pixel: whole-pixel placement keeps it an unscaled copy.
-            SDL_Rect exact{static_cast<int>(std::lround(dst.x)),
-                           static_cast<int>(std::lround(dst.y)), src.w, src.h};
-            SDL_RenderCopyEx(renderer_, tex.texture, &src, &exact, 0, nullptr, flip);
-            ++stats_.copies;
-        } else {
-            SDL_RenderCopyExF(renderer_, tex.texture, &src, &dst, 0, nullptr, flip);
-            ++stats_.scaled;
+            snapped.w = src.w;
+            snapped.h = src.h;
         }
+        if (snapped.w <= 0 || snapped.h <= 0) return;
+        SDL_RenderCopyEx(renderer_, tex.texture, &src, &snapped, 0, nullptr, flip);
+        if (snapped.w == src.w && snapped.h == src.h)
+            ++stats_.copies;
+        else
+            ++stats_.scaled;
         return;
     }
     bool vertical = sameColor(col[0], col[1]) && sameColor(col[2], col[3]);

@@ -130,7 +130,8 @@ SdlBackend::SdlBackend(WindowOptions options)
 
     int w = std::max(1, options_.width), h = std::max(1, options_.height);
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 200 && h > usable.h - 48) {
+    if (options_.fitToDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 200 &&
+        h > usable.h - 48) {
         float fit = static_cast<float>(usable.h - 48) / static_cast<float>(h);
         w = std::max(1, static_cast<int>(std::lround(w * fit)));
         h = std::max(1, static_cast<int>(std::lround(h * fit)));

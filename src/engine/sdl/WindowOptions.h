@@ -9,6 +9,8 @@ struct WindowOptions {
     // Window size in logical pixels (portrait phone shape); shrunk to fit a smaller display.
     int width = 540;
     int height = 960;
+    // Off: the size is kept even when the display is smaller (screenshots at phone sizes).
+    bool fitToDisplay = true;
     std::string title = "Smokestack";
     bool resizable = true;
     bool vsync = true;

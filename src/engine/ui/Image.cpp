@@ -20,8 +20,9 @@ Rect uvOfPart(const Rect& whole, const Rect& part, const Rect& uv) {
 }
 
 void addQuad(const UiDrawContext& c, const Sprite* sprite, const Vec2 local[4], const Rect& uv,
-             Color color) {
+             Color color, Vec2 rasterSize = {0, 0}) {
     DrawQuad q;
+    q.rasterSize = rasterSize;
     q.sprite = sprite;
     for (int i = 0; i < 4; ++i)
         q.corners[i] = c.toScreen(local[i]);
@@ -32,10 +33,10 @@ void addQuad(const UiDrawContext& c, const Sprite* sprite, const Vec2 local[4], 
 }
 
 void addRect(const UiDrawContext& c, const Sprite* sprite, const Rect& r, const Rect& uv,
-             Color color) {
+             Color color, Vec2 rasterSize = {0, 0}) {
     if (r.w <= 0 || r.h <= 0) return;
     const Vec2 local[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
-    addQuad(c, sprite, local, uv, color);
+    addQuad(c, sprite, local, uv, color, rasterSize);
 }
 
 // Where a ray from the centre of r at angle a (radians) leaves r.
@@ -108,14 +109,18 @@ void Image::drawSliced(const UiDrawContext& c, const Rect& r, Color col) const {
     float l = sliceBorder.left * sliceScale, rt = sliceBorder.right * sliceScale;
     float b = sliceBorder.bottom * sliceScale, t = sliceBorder.top * sliceScale;
     // Borders wider than the element shrink together.
+    float kx = 1, ky = 1;
     if (l + rt > r.w && l + rt > 0) {
-        float k = r.w / (l + rt);
-        l *= k, rt *= k;
+        kx = r.w / (l + rt);
+        l *= kx, rt *= kx;
     }
     if (b + t > r.h && b + t > 0) {
-        float k = r.h / (b + t);
-        b *= k, t *= k;
+        ky = r.h / (b + t);
+        b *= ky, t *= ky;
     }
+    // Every piece is cut from one raster of the image at the corners' scale.
+    const float px = c.pixelScale();
+    const Vec2 raster{natural.x * sliceScale * kx * px, natural.y * sliceScale * ky * px};
     const float xs[4] = {r.x, r.x + l, r.x + r.w - rt, r.x + r.w};
     const float ys[4] = {r.y, r.y + b, r.y + r.h - t, r.y + r.h};
     auto frac = [](float border, float natural) { return natural > 0 ? border / natural : 0; };
@@ -126,7 +131,7 @@ void Image::drawSliced(const UiDrawContext& c, const Rect& r, Color col) const {
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i)
             addRect(c, sprite.get(), {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},
-                    {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}, col);
+                    {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}, col, raster);
 }
 
 void Image::drawFilled(const UiDrawContext& c, const Rect& r, Color col) const {
