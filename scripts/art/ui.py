@@ -392,7 +392,7 @@ def counter():
     """The dark pill behind the money and diamond counters."""
     w, h = 320, 80
     s = Svg(w, h, stroke=5)
-    s.rect(3, 3, w - 6, h - 6, 37, FLAT(C["navy"]), opacity=0.8)
+    s.rect(3, 3, w - 6, h - 6, 37, FLAT(C["navy"]))
     s.rect(14, 10, w - 28, 10, 5, FLAT(WHITE), line=False, opacity=0.2)
     return s
 

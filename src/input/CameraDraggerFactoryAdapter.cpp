@@ -16,9 +16,7 @@ void CameraDraggerFactoryAdapter::Refresh() {
     LotSelector* selector = LotSelector::instance();
     Factory* factory = selector ? selector->CurrentFactory() : nullptr;
     if (factory) {
-        // The roof's height above the ground the factory stands on.
-        const float base = factory->transform().position().y;
-        dragger->maxPosY = std::max(dragger->minPosY, base + factory->TotalHeight() + offset);
+        dragger->maxPosY = std::max(dragger->minPosY, factory->TotalHeight() + offset);
     } else {
         dragger->maxPosY = dragger->minPosY + noFactoryOffset;
     }

@@ -2,6 +2,7 @@
 
 #include "CameraFixture.h"
 #include "engine/Engine.h"
+#include "input/CameraFollowNewFloor.h"
 #include "world/Factory.h"
 #include "world/FactoryIncrementalStat.h"
 
@@ -241,4 +242,28 @@ TEST_F(DraggerTest, TheSafeAreaShrinksTheEdgeOffset) {
     t.frame();
     EXPECT_FLOAT_EQ(dragger->lastSafeAreaRatio, 0.9f);
     EXPECT_NEAR(dragger->verticalEdgeOffset, 0.9f * full, 1e-4);
+}
+
+TEST_F(DraggerTest, ANewFloorPullsTheViewUpToTheFactorysTop) {
+    build(2, true, true);
+    cam->gameObject().addComponent<CameraFollowNewFloor>().speed = 50;
+    dragger->minPosY = -1;
+    Factory& f = buildFactory(0, 8);
+    settle();
+    placeCamera(dragger->adjustedMinPosY());
+    t.frame();
+    const float bottom = y();
+
+    f.floorCountStat->SetLevel(9);
+    settle();
+    EXPECT_FLOAT_EQ(y(), dragger->adjustedMaxPosY()) << "the new top floor is in view";
+    EXPECT_GT(y(), bottom);
+
+    // Switching lots and coming back moves nothing by itself.
+    placeCamera(bottom);
+    selector->GoToIndex(1, false);
+    t.frame();
+    selector->GoToIndex(0, false);
+    settle();
+    EXPECT_FLOAT_EQ(y(), bottom);
 }

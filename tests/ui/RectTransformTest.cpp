@@ -115,6 +115,20 @@ TEST_F(RectTransformTest, ReferenceResolutionScalesTheOverlayToTheScreen) {
     canvas.matchWidthOrHeight = 0;
     layout();
     EXPECT_FLOAT_EQ(canvas.scaleFactor, 1.0f);
+
+    // Expanding: the smaller ratio decides, so the whole reference stays on screen.
+    struct Case {
+        int w, h;
+        float scale;
+    };
+    for (const Case& c : {Case{1080, 1920, 1}, Case{1080, 2400, 1},
+                          Case{1536, 2048, 2048.0f / 1920}, Case{540, 960, 0.5f}}) {
+        eng::Screen screen;
+        screen.width = c.w;
+        screen.height = c.h;
+        EXPECT_FLOAT_EQ(eng::Canvas::expandScaleFor({1080, 1920}, screen), c.scale)
+            << c.w << "x" << c.h;
+    }
 }
 
 TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPositionAndSurvivesLayout) {

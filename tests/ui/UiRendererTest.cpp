@@ -208,6 +208,9 @@ TEST_F(UiRendererTest, SlicedAndAspectKeepingImages) {
     // The middle piece stretches over the rest.
     expectCorner(quad(list, 4).corners[0], {230, 465}, "middle");
     expectCorner(quad(list, 4).corners[2], {310, 495}, "middle top-right");
+    // Every piece is cut from one raster: the whole 30x30 image at the corners' scale.
+    for (std::size_t i = 0; i < 9; ++i)
+        EXPECT_EQ(quad(list, i).rasterSize, (Vec2{30, 30})) << "piece " << i;
     frame.gameObject().setActive(false);
 
     eng::Image& logo = image("Logo", canvas.gameObject(), {0, 0}, {100, 100});
@@ -238,6 +241,14 @@ TEST_F(UiRendererTest, ButtonsTintTheirImageAndLabelsScaleWithTheCanvas) {
     t.frame();
     b.interactable = false;
     EXPECT_EQ(quad(draw(), 0).color, b.colors.disabled);
+    // With a disabled sprite the button shows it, untinted, and gets its own back after.
+    auto grey = sprite({20, 20});
+    const eng::Sprite* own = quad(draw(), 0).sprite;
+    b.disabledSprite = grey;
+    EXPECT_EQ(quad(draw(), 0).sprite, grey.get());
+    EXPECT_EQ(quad(draw(), 0).color, b.colors.normal);
+    b.interactable = true;
+    EXPECT_EQ(quad(draw(), 0).sprite, own);
     b.gameObject().setActive(false);
 
     canvas.referenceResolution = {1080, 1920};

@@ -15,6 +15,7 @@
 #include "input/CameraDragBetweenLots.h"
 #include "input/CameraDragger.h"
 #include "input/CameraDraggerFactoryAdapter.h"
+#include "input/CameraFollowNewFloor.h"
 #include "input/CameraShaker.h"
 #include "input/CameraWidthAdapter.h"
 #include "input/InputManager.h"
@@ -73,6 +74,8 @@ void buildCamera(eng::Scene& scene) {
     auto& limits = cameraObject.addComponent<CameraDraggerFactoryAdapter>();
     limits.offset = 3;
     limits.noFactoryOffset = 5;
+    // A floor bought pulls the view up with the factory's top, where the next buy control is.
+    cameraObject.addComponent<CameraFollowNewFloor>();
 
     auto& lots = cameraObject.addComponent<CameraDragBetweenLots>();
     lots.inertiaFactor = 0.25f;  // a quick flick carries on to the next lot

@@ -44,7 +44,11 @@ eng::Button& button(eng::GameObject& parent, const std::string& name, const std:
     img.preserveAspect = false;
     img.raycastTarget = true;
     if (background.empty()) img.color = img.color.withAlpha(0);  // an icon-only button
-    return img.gameObject().addComponent<eng::Button>();
+    auto& b = img.gameObject().addComponent<eng::Button>();
+    // Not pressable: the grey button, its caption still readable on it.
+    if (!background.empty())
+        b.disabledSprite = eng::SpriteLibrary::shared().get("art/ui/button_grey.svg");
+    return b;
 }
 
 eng::RectTransform& stretched(eng::GameObject& parent, const std::string& name) {
@@ -55,7 +59,7 @@ eng::GameObject& overlayCanvas(eng::Scene& scene, const std::string& name, int o
     auto& rect = eng::RectTransform::create(scene, name);
     auto& canvas = rect.gameObject().addComponent<eng::Canvas>();
     canvas.referenceResolution = {1080, 1920};
-    canvas.matchWidthOrHeight = 1;
+    canvas.expand = true;  // taller phones get more height, tablets more width
     canvas.sortingOrder = order;
     return rect.gameObject();
 }

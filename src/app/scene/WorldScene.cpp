@@ -224,9 +224,9 @@ void buildCompleteFeedback(eng::GameObject& canvas) {
 }
 
 void buildWorldHud(eng::GameObject& canvas) {
-    // The shortcut to the buy-floor button when it is out of view, in the corner under the
-    // diamonds (clear of the factory's middle, where the buy-floor button itself is).
-    auto& holder = element(canvas, "NewFloor", Anchor::topRight(), {-40, -175}, {190, 170});
+    // The shortcut to the buy-floor button when it is out of view, at the left under the money
+    // and the boost timer: the floors' own controls are all on the right and in the middle.
+    auto& holder = element(canvas, "NewFloor", Anchor::topLeft(), {40, -290}, {190, 170});
     eng::Button& go = button(holder.gameObject(), "Button", "art/ui/button_green.svg",
                              Anchor::stretch(), {0, 0}, {0, 0});
     image(go.gameObject(), "Arrow", "art/ui/arrow_up.svg", Anchor::center(), {0, 18}, {90, 90});

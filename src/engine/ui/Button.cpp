@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -44,7 +45,19 @@ void Button::applyTint() {
         g->setTint({1, 1, 1, 1});
         return;
     }
-    if (!isInteractable())
+    const bool interactive = isInteractable();
+    if (auto* image = dynamic_cast<Image*>(g); image && (disabledSprite || showingDisabled_)) {
+        if (!interactive && disabledSprite) {
+            if (!showingDisabled_) enabledSprite_ = image->sprite;
+            image->sprite = disabledSprite;
+            showingDisabled_ = true;
+            g->setTint(colors.normal);
+            return;
+        }
+        if (showingDisabled_) image->sprite = std::move(enabledSprite_);
+        showingDisabled_ = false;
+    }
+    if (!interactive)
         g->setTint(colors.disabled);
     else if (pressed_)
         g->setTint(colors.pressed);

@@ -2,6 +2,7 @@
 
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiComponent.h"
@@ -29,6 +30,9 @@ public:
     Ref<Graphic> targetGraphic;
     bool tintColors = true;
     ButtonColors colors;
+    // When set, a target image shows this sprite while the button is not interactable (its
+    // own comes back after), untinted: a disabled button looks greyed, not see-through.
+    SpritePtr disabledSprite;
 
     UiKind uiKind() const override { return UiKind::Button; }
     void Awake() override;
@@ -49,6 +53,8 @@ public:
 
 private:
     bool pressed_ = false;
+    SpritePtr enabledSprite_;  // the image's own sprite while the disabled one shows
+    bool showingDisabled_ = false;
 };
 
 }  // namespace eng

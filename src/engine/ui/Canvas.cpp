@@ -68,10 +68,17 @@ float Canvas::scaleFor(Vec2 ref, float match, const Screen& screen) {
     return std::exp2(lerp(logW, logH, clamp01(match)));
 }
 
+float Canvas::expandScaleFor(Vec2 ref, const Screen& screen) {
+    if (ref.x <= 0 || ref.y <= 0 || screen.width <= 0 || screen.height <= 0) return 1;
+    return std::min(static_cast<float>(screen.width) / ref.x,
+                    static_cast<float>(screen.height) / ref.y);
+}
+
 void Canvas::refresh(const Screen& screen) {
     if (renderMode != RenderMode::Overlay || !isRoot()) return;
     if (referenceResolution.x > 0 && referenceResolution.y > 0)
-        scaleFactor = scaleFor(referenceResolution, matchWidthOrHeight, screen);
+        scaleFactor = expand ? expandScaleFor(referenceResolution, screen)
+                             : scaleFor(referenceResolution, matchWidthOrHeight, screen);
     if (!(scaleFactor > 1e-6f)) scaleFactor = 1;
     RectTransform& rt = RectTransform::ensure(gameObject());
     Vec2 size{screen.width / scaleFactor, screen.height / scaleFactor};

@@ -33,6 +33,9 @@ public:
     float scaleFactor = 1;
     Vec2 referenceResolution{0, 0};  // both above 0: scaleFactor follows the screen
     float matchWidthOrHeight = 1;    // 0: match the width, 1: match the height
+    // The whole reference rectangle stays on screen: the smaller of the two ratios decides
+    // (a taller phone gets more height, a tablet more width); matchWidthOrHeight is unused.
+    bool expand = false;
 
     UiKind uiKind() const override { return UiKind::Canvas; }
     void Awake() override;
@@ -57,6 +60,7 @@ public:
     void refresh();
     // The scale a reference resolution gives for a screen.
     static float scaleFor(Vec2 referenceResolution, float matchWidthOrHeight, const Screen& screen);
+    static float expandScaleFor(Vec2 referenceResolution, const Screen& screen);
 
 private:
     long long serial_ = 0;

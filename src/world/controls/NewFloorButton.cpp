@@ -37,8 +37,7 @@ bool NewFloorButton::ShouldShow() {
     if (factory->zoningWaiting && factory->zoningWaiting->Value() != 0) return false;
     eng::Camera* camera = eng::Camera::main();
     if (!camera) return false;
-    const float top = factory->transform().position().y + factory->TotalHeight();
-    return std::fabs(camera->transform().position().y - top) > MIN_DIST;
+    return std::fabs(camera->transform().position().y - factory->TotalHeight()) > MIN_DIST;
 }
 
 void NewFloorButton::Update() {

@@ -15,6 +15,11 @@
 
 namespace smokestack::look {
 
+namespace {
+// A button that cannot be pressed shows this one, greyed, its caption still readable.
+constexpr const char* kDisabledButton = "art/ui/button_grey.svg";
+}  // namespace
+
 eng::GameObject& node(eng::GameObject& parent, const std::string& name, eng::Vec3 at) {
     eng::GameObject& o = parent.scene().createObject(name, &parent);
     o.transform().setLocalPosition(at);
@@ -90,7 +95,9 @@ eng::Button& button(eng::GameObject& parent, const std::string& name, const std:
     img.preserveAspect = false;
     img.raycastTarget = true;
     if (path.empty()) img.color = img.color.withAlpha(0);
-    return img.gameObject().addComponent<eng::Button>();
+    auto& button = img.gameObject().addComponent<eng::Button>();
+    if (!path.empty()) button.disabledSprite = eng::SpriteLibrary::shared().get(kDisabledButton);
+    return button;
 }
 
 std::shared_ptr<IEffect> readEffect(content::Content* content, const std::string& name,

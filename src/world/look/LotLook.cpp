@@ -21,6 +21,7 @@
 #include "world/controls/SellButton.h"
 #include "world/look/FactoryLook.h"
 #include "world/look/LookBuild.h"
+#include "world/look/LotControlsFade.h"
 #include "world/look/WorldLayout.h"
 
 namespace smokestack {
@@ -103,6 +104,7 @@ void LotLook::Decorate(eng::GameObject& o, const std::string& ageFolder) {
     if (eng::GameObject* buy = lot->buyBtn.get()) buildBuyControl(*buy, *lot, content, self);
     if (eng::GameObject* build = lot->buildBtn.get()) buildBuildControl(*build);
     if (eng::GameObject* sell = lot->sellBtn.get()) buildSellControl(*sell, lot->money);
+    o.addComponent<LotControlsFade>();
 }
 
 void LotLook::Start() {
