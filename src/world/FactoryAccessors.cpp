@@ -1,5 +1,8 @@
 #include "world/FactoryAccessors.h"
 
+#include "engine/ui/Button.h"
+#include "world/StorageContainer.h"
+
 #include "values/IncrementalStat.h"
 #include "values/SettableValue.h"
 #include "values/TemporaryValue.h"
@@ -152,6 +155,13 @@ double FactoryFloorOffset::Value() const {
 Floor* FactoryLastUnlockedFloor::Value() const {
     Factory* f = factoryOf(factory);
     return f ? f->LastUnlockedFloor() : nullptr;
+}
+
+eng::GameObject* FactoryCollectButton::Value() const {
+    Factory* f = factoryOf(factory);
+    StorageContainer* storage = f ? f->storageCont() : nullptr;
+    eng::Button* button = storage ? storage->collectMoneyBTN.get() : nullptr;
+    return button ? &button->gameObject() : nullptr;
 }
 
 std::string FactoryName::Value() const {

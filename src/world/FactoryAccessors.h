@@ -6,6 +6,10 @@
 #include "values/IIncrementalStat.h"
 #include "world/AccessorBases.h"
 
+namespace eng {
+class GameObject;
+}
+
 namespace smokestack {
 
 class CEO;
@@ -193,6 +197,13 @@ class FactoryLastUnlockedFloor : public IAccessor<Floor*> {
 public:
     IAccessorPtr<Factory*> factory;
     Floor* Value() const override;
+};
+
+// The factory's collect button (reward bits of a collection start there); null when missing.
+class FactoryCollectButton : public IAccessor<eng::GameObject*> {
+public:
+    IAccessorPtr<Factory*> factory;
+    eng::GameObject* Value() const override;
 };
 
 // Name of the factory's kind; empty when a link is missing.

@@ -254,6 +254,7 @@ void registerAccessors(content::ContentRegistry& registry) {
     addFactoryAccessor<FactoryOverallLotIndex>(registry, "FactoryOverallLotIndex");
     addFactoryAccessor<FactoryFloorOffset>(registry, "FactoryFloorOffset");
     addFactoryAccessor<FactoryLastUnlockedFloor>(registry, "FactoryLastUnlockedFloor");
+    addFactoryAccessor<FactoryCollectButton>(registry, "FactoryCollectButton");
     registry.add<FactoryName>("FactoryName", [](FactoryName& v, ObjectReader& r) {
         v.factoryData = readFactory(r, "factoryData");
     });

@@ -6,10 +6,15 @@
 #include "core/IdleGainsPopup.h"
 #include "core/content/Content.h"
 #include "economy/NumberFormat.h"
+#include "economy/Resource.h"
+#include "economy/views/CashFly.h"
+#include "economy/views/ResourceAccessors.h"
+#include "economy/views/SceneObjectAccessors.h"
 #include "effects/IEffect.h"
 #include "engine/Log.h"
 #include "ui/Popup.h"
 #include "ui/views/IValueValueTextView.h"
+#include "values/Adapters.h"
 #include "world/WorldAccessors.h"
 
 namespace smokestack::scene {
@@ -19,6 +24,8 @@ namespace {
 constexpr int POPUP_ORDER = 20;  // over the HUD and the world's dialogs
 constexpr const char* kMinIdleTime = "MinIdleTime";
 constexpr const char* kCollectAll = "CollectAllStoragesEffect";
+constexpr int COINS = 15;
+constexpr float COINS_SPREAD = 220;
 
 // The amount waiting in the storages, with the coin in front.
 void buildAmount(eng::GameObject& panel) {
@@ -57,9 +64,21 @@ void buildAwayGains(eng::Scene& scene, const content::Content& content) {
         label(collect.gameObject(), "Label", "Collect", 60, Anchor::stretch(), {0, 0}, {-40, -20});
     caption.outline = 4;
 
+    // The coins fly from the button into the money counter, which climbs as they land.
+    auto coins = std::make_shared<CashFly>();
+    coins->bitTemplate = std::make_shared<ResourceBitTemplate>();
+    coins->count = std::make_shared<AbsoluteValue>(COINS);
+    coins->origin = std::make_shared<FixedSceneObject>(&collect.gameObject());
+    coins->target = std::make_shared<ResourceDisplay>();
+    coins->distance = COINS_SPREAD;
+    coins->resource = content.get<Resource>("Money");
+
     eng::Ref<Popup> shown(d.popup);
-    collect.onClick.add([shown, collectAll] {
-        if (collectAll && collectAll->IsReady()) collectAll->Apply();
+    collect.onClick.add([shown, collectAll, coins] {
+        if (collectAll && collectAll->IsReady()) {
+            collectAll->Apply();
+            coins->Apply();
+        }
         if (Popup* open = shown.get()) open->Hide();
     });
 

@@ -12,6 +12,9 @@
 #include "economy/ResourcesManager.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "input/CameraDragBetweenLots.h"
 #include "input/CameraDragger.h"
 #include "input/CameraDraggerFactoryAdapter.h"
@@ -20,11 +23,24 @@
 #include "input/CameraWidthAdapter.h"
 #include "input/InputManager.h"
 #include "persistence/DataManager.h"
+#include "rewards/FlySpawnsManager.h"
 #include "values/Variable.h"
 
 namespace smokestack::scene {
 
 namespace {
+
+// A flying reward bit for the screen overlay: it starts small and grows as it leaves.
+eng::PrefabPtr rewardBit(const std::string& name, const std::string& sprite, float size) {
+    return eng::makePrefab(name, [sprite, size](eng::GameObject& o) {
+        auto& rt = eng::RectTransform::ensure(o);
+        rt.setSizeDelta({size, size});
+        auto& image = o.addComponent<eng::Image>();
+        image.sprite = eng::SpriteLibrary::shared().get(sprite);
+        image.preserveAspect = true;
+        o.transform().setLocalScale(0.3f);
+    });
+}
 
 void buildManagers(eng::Scene& scene, const content::Content& content,
                    const GameSceneOptions& options) {
@@ -40,6 +56,13 @@ void buildManagers(eng::Scene& scene, const content::Content& content,
     resources.diamonds = content.get<Consumable>("Diamonds");
     resources.iconCodes[ResourcesManager::Type::Money] = "<sprite=6>";
     resources.iconCodes[ResourcesManager::Type::Diamonds] = "<sprite=7>";
+    resources.bitTemplates[ResourcesManager::Type::Money] =
+        rewardBit("CoinBit", "art/world/coin_bit.svg", 90);
+    resources.bitTemplates[ResourcesManager::Type::Diamonds] =
+        rewardBit("GemBit", "art/world/gem_bit.svg", 90);
+    // The one special gem of the gem burst that follows a floor purchase.
+    scene.createObject("FlySpawnsManager").addComponent<FlySpawnsManager>().uniqueGemTemplate =
+        rewardBit("UniqueGem", "art/ui/diamond.svg", 170);
 
     auto& idle = scene.createObject("IdleManager").addComponent<IdleManager>();
     idle.idleGainsCap = content.get<IValue>("AwayTime");
