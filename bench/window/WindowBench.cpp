@@ -3,14 +3,16 @@
 // figures). Prints the start-up time to the first drawn frame and the frame time percentiles.
 //
 //   smokestack_window_bench [--frames N] [--art DIR] [--no-audio] [--screenshot FILE]
-//                           [--without mask|panel|wall|sprites|labels]...
-// (--without leaves a part of the scene out, to see what it costs.)
+//                           [--without mask|panel|wall|sprites|labels]... [--bits N]
+// (--without leaves a part of the scene out, to see what it costs; --bits adds N small reward
+// bits flying over everything, as a reward burst does.)
 
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -83,6 +85,7 @@ int main(int argc, char** argv) {
     bool audio = true;
     std::string screenshot;
     std::set<std::string> without;
+    int bits = 0;
     std::string art = SMOKESTACK_WINDOW_BENCH_ART;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -96,10 +99,12 @@ int main(int argc, char** argv) {
             screenshot = argv[++i];
         else if (a == "--without" && i + 1 < argc)
             without.insert(argv[++i]);
+        else if (a == "--bits" && i + 1 < argc)
+            bits = std::max(0, std::atoi(argv[++i]));
         else {
             std::fprintf(stderr,
                          "usage: %s [--frames N] [--art DIR] [--no-audio] [--screenshot FILE] "
-                         "[--without mask|panel|wall|sprites|labels]\n",
+                         "[--without mask|panel|wall|sprites|labels] [--bits N]\n",
                          argv[0]);
             return 2;
         }
@@ -208,6 +213,21 @@ int main(int argc, char** argv) {
             dl.add(t);
         }
         dl.add(eng::DrawClipPop{});
+        // Reward bits on their way from a circle into a counter: 48-pixel pictures, moving.
+        for (int i = 0; i < bits; ++i) {
+            const float phase = static_cast<float>(counter % 60) / 60.0f;
+            const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(bits);
+            const float cx = W * 0.5f + (1 - phase) * 150 * std::cos(a) + phase * W * 0.3f;
+            const float cy = H * 0.3f + (1 - phase) * 150 * std::sin(a) + phase * H * 0.6f;
+            eng::DrawQuad bit;
+            bit.sprite = sprites[1].get();
+            bit.corners[0] = {cx - 24, cy - 24};
+            bit.corners[1] = {cx + 24, cy - 24};
+            bit.corners[2] = {cx + 24, cy + 24};
+            bit.corners[3] = {cx - 24, cy + 24};
+            bit.color = {1, 1, 1, 1};
+            dl.add(bit);
+        }
     });
 
     auto cpuNow = [] {
