@@ -28,19 +28,24 @@ eng::Vec3 CameraShaker::takeRest() {
     return rest_;
 }
 
-void CameraShaker::stepTowardsOffset(float size) {
+void CameraShaker::stepTowardsOffset(float size, eng::Vec3 centre) {
     eng::Random& random = eng::random();
     const eng::Vec3 target =
-        rest_ + eng::Vec3{random.range(-size, size), random.range(-size, size), 0};
+        centre + eng::Vec3{random.range(-size, size), random.range(-size, size), 0};
     eng::Transform& t = transform();
     t.setLocalPosition(
         eng::lerp(t.localPosition(), target, eng::clamp01(speed * eng::time().deltaTime())));
 }
 
 void CameraShaker::ShakeBurst() {
-    if (continousShakeActive && routine_.running()) return;  // the steady shake goes on
+    if (continousShakeActive && routine_.running()) {
+        // On top of the steady shake: a burst of its own round where the object is now.
+        if (layered_.running()) eng::routines().stop(layered_);
+        layered_ = startRoutine(burst(transform().localPosition()));
+        return;
+    }
     takeRest();
-    routine_ = startRoutine(burst());
+    routine_ = startRoutine(burst(rest_));
 }
 
 void CameraShaker::StartShaking() {
@@ -53,23 +58,25 @@ void CameraShaker::StopShaking() {
     continousShakeActive = false;
 }
 
-eng::Routine CameraShaker::burst() {
+eng::Routine CameraShaker::burst(eng::Vec3 centre) {
     const double start = eng::time().timeAsDouble();
     for (;;) {
         const double elapsed = eng::time().timeAsDouble() - start;
         if (!(elapsed < duration)) break;
         const float a = eng::lerp(amplitude, 0.0f, static_cast<float>(elapsed / duration));
-        stepTowardsOffset(a);
+        stepTowardsOffset(a, centre);
         co_await eng::wait::nextFrame();
     }
-    transform().setLocalPosition(rest_);
+    transform().setLocalPosition(centre);
 }
 
 eng::Routine CameraShaker::steady() {
     while (continousShakeActive) {
-        stepTowardsOffset(amplitude);
+        stepTowardsOffset(amplitude, rest_);
         co_await eng::wait::nextFrame();
     }
+    // A burst laid over the steady shake ends with it, or it would leave the object off its rest.
+    if (layered_.running()) eng::routines().stop(layered_);
     transform().setLocalPosition(rest_);
 }
 

@@ -16,8 +16,8 @@ public:
     float duration = 1;   // seconds of a burst
     bool continousShakeActive = false;
 
-    // One burst (from the same rest position when one is already running); nothing during a
-    // steady shake.
+    // One burst (from the same rest position when one is already running); during a steady
+    // shake, a burst laid over it round where the object is.
     void ShakeBurst();
     // Shakes at the full amplitude until StopShaking.
     void StartShaking();
@@ -30,14 +30,15 @@ public:
     void OnDestroy() override;
 
 private:
-    eng::Routine burst();
+    eng::Routine burst(eng::Vec3 centre);
     eng::Routine steady();
     // Stops the running shake without moving the object; returns the position to come back to.
     eng::Vec3 takeRest();
-    void stepTowardsOffset(float size);
+    void stepTowardsOffset(float size, eng::Vec3 centre);
 
     static inline const CameraShaker* hookOwner_ = nullptr;  // the shaker the world's hook calls
     eng::RoutineHandle routine_;
+    eng::RoutineHandle layered_;  // a burst over the steady shake
     eng::Vec3 rest_{};
 };
 

@@ -80,6 +80,9 @@ TEST_F(ShakerTest, ASteadyShakeLastsUntilStopped) {
     shaker.ShakeBurst();  // a burst does not cut the steady shake short
     t.frames(90);
     EXPECT_TRUE(shaker.shaking());
+    // One laid over the steady shake still running when the shake stops ends with it.
+    shaker.ShakeBurst();
+    t.frames(10);
     shaker.StopShaking();
     t.frame();
     EXPECT_FALSE(shaker.shaking());
