@@ -11,6 +11,7 @@ void TemporaryValue::refreshKeys() const {
     keyStem_ = preferencesKey;
     valueKey_.set(preferencesKey + "_" + VALUE_KEY_PREFIX);
     durationKey_.set(preferencesKey + "_" + DURATION_KEY_PREFIX);
+    totalKey_.set(preferencesKey + "_" + TOTAL_KEY_PREFIX);
 }
 
 const std::string& TemporaryValue::valueKey() const {
@@ -43,9 +44,16 @@ void TemporaryValue::setDuration(double d) {
     PreferencesUtils::SetDouble(durationKey_, d);
 }
 
+double TemporaryValue::totalDuration() const {
+    refreshKeys();
+    return PreferencesUtils::GetDouble(totalKey_, 0);
+}
+
 void TemporaryValue::SetValue(double v, double d, bool override) {
     setValue(v);
-    setDuration(override ? d : duration() + d);
+    const double remaining = override ? d : duration() + d;
+    setDuration(remaining);
+    PreferencesUtils::SetDouble(totalKey_, remaining);
     handlers_.raise();
 }
 
@@ -72,6 +80,7 @@ void TemporaryValue::Reset() {
     refreshKeys();
     eng::prefs().deleteKey(valueKey_.slot());
     eng::prefs().deleteKey(durationKey_.slot());
+    eng::prefs().deleteKey(totalKey_.slot());
     handlers_.raise();
 }
 

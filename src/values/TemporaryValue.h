@@ -12,6 +12,8 @@ class TemporaryValue : public ScriptableValue, public IUpdateable {
 public:
     static constexpr const char* VALUE_KEY_PREFIX = "TemporaryValue";
     static constexpr const char* DURATION_KEY_PREFIX = "TemporaryValueDuration";
+    // The whole time of the wait that runs now (what it was set to), for progress bars.
+    static constexpr const char* TOTAL_KEY_PREFIX = "TemporaryValueTotal";
 
     double defaultValue = 0;
     IValuePtr maxDuration;        // longest remaining time CanAddDuration allows; absent: no limit
@@ -32,6 +34,8 @@ public:
     void setValue(double v);
     double duration() const;
     void setDuration(double d);
+    // The time the running wait was set to last (0 when unknown: set before this was kept).
+    double totalDuration() const;
 
     double Value() const override { return value(); }
     // Stores the number and the remaining time (duration, or the stored time plus duration
@@ -47,6 +51,26 @@ private:
     mutable std::string keyStem_;  // the preferencesKey the keys were built from
     mutable PrefKey valueKey_;
     mutable PrefKey durationKey_;
+    mutable PrefKey totalKey_;
+};
+
+// The whole time of a timed value's running wait (0 when unknown). Never notifies, like the
+// remaining time.
+class TemporaryValueTotal : public IValue {
+public:
+    IAccessorPtr<TemporaryValue*> temporaryValue;
+
+    double Value() const override {
+        TemporaryValue* t = temporaryValue ? temporaryValue->Value() : nullptr;
+        return t ? t->totalDuration() : 0;
+    }
+    Handlers& OnValueChanged() override {
+        scratch_.clear();
+        return scratch_;
+    }
+
+private:
+    Handlers scratch_;
 };
 
 // Accumulated foreground play time.

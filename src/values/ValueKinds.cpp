@@ -69,6 +69,10 @@ void registerValueKinds(content::ContentRegistry& registry) {
         "TemporaryValueDuration", [](TemporaryValueDuration& v, ObjectReader& r) {
             v.temporaryValue = readAccessor<TemporaryValue>(r, "temporaryValue", true);
         });
+    registry.add<TemporaryValueTotal>(
+        "TemporaryValueTotal", [](TemporaryValueTotal& v, ObjectReader& r) {
+            v.temporaryValue = readAccessor<TemporaryValue>(r, "temporaryValue", true);
+        });
 
     // Adapters.
     registry.add<AbsoluteValue>("AbsoluteValue", [](AbsoluteValue& v, ObjectReader& r) {

@@ -223,8 +223,12 @@ TEST(TemporaryValue, SetAddOverrideAndCountdown) {
     tv.SetValue(1, 60, true);
     tv.SetValue(1, 30, false);
     EXPECT_EQ(tv.duration(), 90);
+    EXPECT_EQ(tv.totalDuration(), 90) << "the whole wait, for progress bars";
+    tv.Advance(20, false);
+    EXPECT_EQ(tv.totalDuration(), 90);
     tv.SetValue(1, 10, true);
     EXPECT_EQ(tv.duration(), 10);
+    EXPECT_EQ(tv.totalDuration(), 10);
     EXPECT_EQ(raised, 3);
     EXPECT_TRUE(eng::prefs().hasKey("Zoning_TemporaryValue"));
     EXPECT_TRUE(eng::prefs().hasKey("Zoning_TemporaryValueDuration"));

@@ -9,8 +9,10 @@
 #include "core/GameManager.h"
 #include "core/content/Content.h"
 #include "engine/PrefsStore.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "ui/views/ComplexTextView.h"
+#include "ui/views/CountdownBar.h"
 #include "ui/views/GOActivationSlider.h"
 #include "ui/views/IValueValueTextView.h"
 #include "ui/views/StatTextViews.h"
@@ -456,3 +458,26 @@ TEST_F(ValueViewTest, ActivationSliderFollowsChanges) {
 }
 
 }  // namespace
+
+TEST_F(ValueViewTest, ACountdownBarFillsAsTheWaitRunsOut) {
+    auto& o = t.scene().createObject("Bar");
+    auto& fill = o.addComponent<eng::Image>();
+    auto& bar = o.addComponent<CountdownBar>();
+    auto left = std::make_shared<ProbeValue>(60);
+    auto whole = std::make_shared<ProbeValue>(0);
+    bar.remaining = left;
+    bar.total = whole;
+    struct Case {
+        double left, whole;
+        float progress;
+    };
+    // Without a known whole wait the longest time seen stands for it; a new wait starts over.
+    for (const Case& c : {Case{60, 0, 0}, Case{45, 0, 0.25f}, Case{15, 0, 0.75f}, Case{0, 0, 0},
+                          Case{100, 0, 0}, Case{30, 120, 0.75f}, Case{0, 120, 1}}) {
+        left->value = c.left;
+        whole->value = c.whole;
+        t.frame();
+        EXPECT_FLOAT_EQ(bar.Progress(), c.progress) << c.left << " of " << c.whole;
+        EXPECT_FLOAT_EQ(fill.fillAmount, c.progress);
+    }
+}

@@ -15,6 +15,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "input/CameraDragger.h"
 #include "ui/Popup.h"
+#include "ui/views/CountdownBar.h"
 #include "ui/views/IValueValueTextView.h"
 #include "ui/views/StringTextView.h"
 #include "values/IncrementalStatValues.h"
@@ -77,6 +78,19 @@ void buildFactoryPopup(eng::GameObject& canvas) {
     popup.buttonsContainer = eng::Ref<eng::GameObject>(&list.gameObject());
     popup.factoryButtonTemplate = factoryButtonTemplate();
 }
+
+// Seconds left of the running profit boost (0 without one).
+class ProfitBoostTimeLeft : public IValue {
+public:
+    double Value() const override {
+        const ProfitSpeedStatus* status = ProfitSpeedStatus::instance();
+        return status ? status->timeRemaningValue : 0;
+    }
+    Handlers& OnValueChanged() override { return own_; }
+
+private:
+    Handlers own_;
+};
 
 // The level of the floor's next milestone (its level once every milestone is reached).
 class NextMilestoneLevel : public IValue {
@@ -240,10 +254,22 @@ void buildWorldHud(eng::GameObject& canvas) {
     image(status.gameObject(), "Icon", "art/ui/boost_rocket.svg", Anchor::left(), {-5, 0},
           {100, 100});
     eng::Label& time =
-        label(status.gameObject(), "Time", "", 44, Anchor::stretch(), {40, 0}, {-110, 0});
+        label(status.gameObject(), "Time", "", 44, Anchor::stretch(), {40, 8}, {-110, -16});
     auto& boost = status.gameObject().addComponent<ProfitSpeedStatus>();
     boost.fill = eng::Ref<eng::Image>(&status);
     boost.timeRemaining = eng::Ref<eng::Label>(&time);
+    // How much of the boost is over, under the time.
+    auto& track = image(status.gameObject(), "Bar", "", Anchor::bottom(), {40, 14}, {200, 14});
+    track.color = palette::kInk;
+    track.preserveAspect = false;
+    auto& fill = image(track.gameObject(), "Fill", "", Anchor::stretch(), {0, 0}, {-4, -4});
+    fill.color = palette::kGold;
+    fill.preserveAspect = false;
+    fill.type = eng::ImageType::Filled;
+    fill.fillAmount = 0;
+    auto& bar = fill.gameObject().addComponent<CountdownBar>();
+    bar.remaining = std::make_shared<ProfitBoostTimeLeft>();
+    bar.fill = eng::Ref<eng::Image>(&fill);
 }
 
 // The town behind the lots: a skyline a little farther away (it moves slower than the lots as

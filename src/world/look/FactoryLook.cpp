@@ -138,16 +138,19 @@ void buildZoning(Factory& factory, eng::GameObject& limit) {
     if (eng::GameObject* waiting = factory.zoningWaitingGO.get()) {
         look::sprite(*waiting, "Sign", "art/world/sign_waiting.svg", {0.96f, 1.2f},
                      {-1.15f, 0.15f, 0}, {0.5f, 0.0f}, 9);
-        auto& canvas = look::worldCanvas(*waiting, "Countdown", {0.45f, 0.75f, -0.02f}, {250, 80});
-        eng::Image& panel = look::image(canvas.gameObject(), "Panel", "", {0, 0}, {250, 80});
+        auto& canvas = look::worldCanvas(*waiting, "Countdown", {0.45f, 0.75f, -0.02f}, {250, 104});
+        eng::Image& panel = look::image(canvas.gameObject(), "Panel", "", {0, 0}, {250, 104});
         panel.color = look::colors::kPill;
-        look::image(panel.gameObject(), "Clock", "art/ui/clock.svg", {-92, 0}, {54, 54});
+        look::image(panel.gameObject(), "Clock", "art/ui/clock.svg", {-92, 10}, {54, 54});
         auto left = std::make_shared<TemporaryValueDuration>();
         auto timer = std::make_shared<FactoryZoningWaiting>();
         timer->factory = selfOf(factory);
         left->temporaryValue = timer;
         look::valueText(panel.gameObject(), "Time", left, static_cast<int>(NumberFormat::Time), 38,
-                        {26, 0}, {180, 56});
+                        {26, 10}, {180, 56});
+        auto whole = std::make_shared<TemporaryValueTotal>();
+        whole->temporaryValue = timer;
+        look::countdownBar(panel.gameObject(), left, whole, {0, -32}, {220, 18});
     }
 }
 

@@ -127,9 +127,25 @@ void setActive(eng::GameObject* object, bool active) {
 }  // namespace smokestack::look
 
 #include "economy/NumberFormat.h"
+#include "ui/views/CountdownBar.h"
 #include "ui/views/IValueValueTextView.h"
 
 namespace smokestack::look {
+
+CountdownBar& countdownBar(eng::GameObject& parent, std::shared_ptr<IValue> remaining,
+                           std::shared_ptr<IValue> total, eng::Vec2 at, eng::Vec2 size) {
+    eng::Image& track = image(parent, "Bar", "", at, size);
+    track.color = colors::kOutline;
+    eng::Image& fill = image(track.gameObject(), "Fill", "", {0, 0}, size - eng::Vec2{6, 6});
+    fill.color = colors::kGold;
+    fill.type = eng::ImageType::Filled;
+    fill.fillAmount = 0;
+    auto& bar = fill.gameObject().addComponent<CountdownBar>();
+    bar.remaining = std::move(remaining);
+    bar.total = std::move(total);
+    bar.fill = eng::Ref<eng::Image>(&fill);
+    return bar;
+}
 
 IValueValueTextView& valueText(eng::GameObject& parent, const std::string& name,
                                std::shared_ptr<IValue> value, int format, float fontSize,

@@ -16,6 +16,8 @@ class SpriteRenderer;
 
 namespace smokestack {
 
+class CountdownBar;
+
 namespace content {
 class Content;
 }
@@ -86,6 +88,11 @@ IValueValueTextView& valueText(eng::GameObject& parent, const std::string& name,
                                std::shared_ptr<IValue> value, int format, float fontSize,
                                eng::Vec2 at, eng::Vec2 size, const std::string& prefix = "",
                                const std::string& suffix = "");
+
+// A bar on a dark track that fills as a countdown runs out (`total`: the whole wait, may be
+// null or read 0 when unknown).
+CountdownBar& countdownBar(eng::GameObject& parent, std::shared_ptr<IValue> remaining,
+                           std::shared_ptr<IValue> total, eng::Vec2 at, eng::Vec2 size);
 
 // Shows or hides an object when its state differs.
 void setActive(eng::GameObject* object, bool active);
