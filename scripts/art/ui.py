@@ -377,6 +377,19 @@ def panel():
     return s
 
 
+def board():
+    """A sign board in the world (the time machine's): a dark face in a frame, with rivets."""
+    w = h = 480
+    s = Svg(w, h, stroke=6)
+    s.rect(4, 12, w - 8, h - 16, 30, FLAT(dark(C["slate"], 0.45)))
+    s.rect(4, 4, w - 8, h - 20, 30, FLAT(C["slate"]))
+    s.rect(26, 26, w - 52, h - 70, 18, FLAT(C["charcoal"]))
+    for x, y in ((48, 44), (w - 48, 44), (48, h - 62), (w - 48, h - 62)):
+        s.circle(x, y, 8, FLAT(C["silver"]))
+    s.rect(4, 4, w - 8, h - 20, 30, None)
+    return s
+
+
 def popup_header():
     w, h = 480, 100
     s = Svg(w, h, stroke=6)
@@ -479,6 +492,7 @@ def sprites():
         ("panel.svg", panel()),
         ("counter.svg", counter()),
         ("popup_header.svg", popup_header()),
+        ("board.svg", board()),
         ("switch_track_on.svg", switch_track(True)),
         ("switch_track_off.svg", switch_track(False)),
         ("switch_knob.svg", switch_knob()),

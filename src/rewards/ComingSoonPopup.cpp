@@ -100,10 +100,26 @@ void buildPopup(eng::GameObject& root, const ComingSoonSettings& settings) {
     captionLabel.outline = 4;
     captionLabel.color = {1, 1, 1, 1};
 
+    // Closing leaves the player in this age with everything kept: the close button, or a tap
+    // beside the panel.
+    auto& close = element(panel.gameObject(), "Close", {0, 0}, {110, 110});
+    close.setAnchors({1, 1}, {1, 1});
+    close.setPivot({1, 1});
+    close.setAnchoredPosition({-30, -30});
+    auto& closeImage = close.gameObject().addComponent<eng::Image>();
+    closeImage.sprite = eng::SpriteLibrary::shared().get("art/ui/close.svg");
+    closeImage.preserveAspect = true;
+    closeImage.raycastTarget = true;
+    auto& closeButton = close.gameObject().addComponent<eng::Button>();
+    auto& outside = mask.gameObject().addComponent<eng::Button>();
+    outside.tintColors = false;
+
     auto& p = root.addComponent<Popup>();
     p.container = eng::Ref<eng::GameObject>(container.gameObject());
     p.mask = eng::Ref<eng::Image>(maskImage);
     p.popup = eng::Ref<eng::GameObject>(panel.gameObject());
+    p.closeBtns.emplace_back(&closeButton);
+    p.closeBtns.emplace_back(&outside);
 
     auto& comingSoon = root.addComponent<ComingSoonPopup>();
     comingSoon.popup = eng::Ref<Popup>(p);

@@ -196,6 +196,20 @@ TEST_F(AgeChangeTest, TheLastAgeOnlyOpensTheComingSoonPopup) {
     EXPECT_EQ(mask()->Alpha(), 0);
     EXPECT_FALSE(shaker().continousShakeActive);
     EXPECT_FALSE(ages().goingToNextAge);
+
+    // Its close button (and a tap beside it) leaves the player in the last age, money kept.
+    eng::GameObject* close = comingSoon().gameObject().find("Container/Panel/Close");
+    ASSERT_NE(close, nullptr);
+    close->getComponent<eng::Button>()->submit();
+    run(1.0);
+    EXPECT_FALSE(comingSoon().popup->isOpen());
+    EXPECT_EQ(money().value(), 1000);
+    EXPECT_EQ(lotsWithFactory(lots()), 2);
+    UpgradeAge().Apply();
+    run(1.0);
+    comingSoon().gameObject().find("Container/Mask")->getComponent<eng::Button>()->submit();
+    run(1.0);
+    EXPECT_FALSE(comingSoon().popup->isOpen());
 }
 
 TEST_F(AgeChangeTest, TheComingSoonRestartReplaysTheResetWithoutAdvancing) {

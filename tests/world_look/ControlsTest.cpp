@@ -159,6 +159,12 @@ TEST_F(ControlsTest, CompletionFeedbackCountsCompleteFactories) {
     EXPECT_FALSE(feedback.button->activeSelf());
     run(4);
     EXPECT_FALSE(feedback.container->activeSelf());
+    // The player may close it before its time is up.
+    feedback.Show();
+    run(0.5);
+    feedback.Dismiss();
+    run(0.3);
+    EXPECT_FALSE(feedback.container->activeSelf());
 
     for (int i = 1; i < 5; ++i) {
         build(i, i);

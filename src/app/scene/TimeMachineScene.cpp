@@ -39,8 +39,8 @@ constexpr eng::Vec2 kMachineSize{4.4f, 4.4f};
 constexpr float kMachineBottom = 0.1f;
 constexpr float kButtonY = 5.3f;
 // The board and the button stay within 2.3 units of the spot's middle, out of lot 0's view.
-constexpr eng::Vec3 kBoardAt{0, 7.9f, -0.02f};
-constexpr eng::Vec2 kBoardSize{440, 360};
+constexpr eng::Vec3 kBoardAt{0, 7.95f, -0.02f};
+constexpr eng::Vec2 kBoardSize{440, 390};
 constexpr float kViewsDelay = 0.25f;  // seconds between two refreshes of the texts
 
 // The world's time-machine spot (the selector's, or the one of that name); a new one left of
@@ -61,13 +61,18 @@ eng::GameObject& timeMachineSpot(eng::Scene& scene) {
 // The age's name, and the factories brought to their last floor out of the age's factories.
 void buildBoard(eng::GameObject& spot, const std::shared_ptr<IEffect>& nextAge) {
     auto& board = look::worldCanvas(spot, "Board", kBoardAt, kBoardSize);
-    eng::Image& panel = look::image(board.gameObject(), "Panel", "", {0, 0}, kBoardSize);
-    panel.color = look::colors::kPill;
+    eng::Image& panel =
+        look::image(board.gameObject(), "Panel", "art/ui/board.svg", {0, 0}, kBoardSize);
+    panel.preserveAspect = false;
+    panel.type = eng::ImageType::Sliced;
+    panel.sliceBorder = {60, 72, 60, 60};
 
     auto ageName = std::make_shared<AgeName>();
     ageName->ageIndex = std::make_shared<CurrentAge>();
-    eng::Label& name = look::label(board.gameObject(), "AgeName", "", 64, {0, 118}, {410, 90});
+    eng::Label& name = look::label(board.gameObject(), "AgeName", "", 60, {0, 112}, {370, 84});
     name.color = look::colors::kLemon;
+    name.autoSize = true;
+    name.fontSizeMin = 30;
     auto& nameView = name.gameObject().addComponent<StringTextView>();
     nameView.value = ageName;
     nameView.updateDelay = kViewsDelay;
@@ -86,7 +91,7 @@ void buildBoard(eng::GameObject& spot, const std::shared_ptr<IEffect>& nextAge) 
     // Until the machine can be used, what it waits for.
     eng::Label& hint =
         look::label(board.gameObject(), "Hint", "Complete every factory of this age to travel on",
-                    30, {0, -128}, {400, 80});
+                    28, {0, -118}, {370, 76});
     hint.color = look::colors::kCream;
     hint.wrap = true;
     auto& hintState = board.gameObject().addComponent<EffectReadyActiveState>();

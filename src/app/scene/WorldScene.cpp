@@ -34,6 +34,7 @@
 #include "world/controls/NewFloorButton.h"
 #include "world/controls/ProfitSpeedStatus.h"
 #include "world/controls/SellButton.h"
+#include "world/look/AgeScenery.h"
 #include "world/look/WorldLook.h"
 
 namespace smokestack::scene {
@@ -90,6 +91,19 @@ public:
 
 private:
     Handlers own_;
+};
+
+// Shows an object exactly while another one is shown (a tap catcher with its panel).
+class ShownWith : public eng::Component {
+public:
+    eng::Ref<eng::GameObject> follower;
+    eng::Ref<eng::GameObject> leader;
+    void Update() override {
+        eng::GameObject* f = follower.get();
+        eng::GameObject* l = leader.get();
+        const bool on = l && l->activeSelf();
+        if (f && f->activeSelf() != on) f->setActive(on);
+    }
 };
 
 // The level of the floor's next milestone (its level once every milestone is reached).
@@ -210,22 +224,32 @@ void buildCompleteFeedback(eng::GameObject& canvas) {
     auto& root = stretched(canvas, "FactoryComplete");
     auto& bg = root.gameObject().addComponent<eng::Image>();
     bg.color = palette::kMask.withAlpha(0);
+    // The panel holds the news; the time-machine button, shown once every factory of the age
+    // is complete, hangs below it, so the panel never has an empty part.
     auto& container =
-        element(root.gameObject(), "Container", Anchor::center(), {0, 200}, {820, 560});
+        element(root.gameObject(), "Container", Anchor::center(), {0, 160}, {820, 440});
     auto& panel = image(container.gameObject(), "Panel", "art/ui/panel.svg", Anchor::stretch(),
                         {0, 0}, {0, 0});
     panel.preserveAspect = false;
     panel.type = eng::ImageType::Sliced;
     panel.sliceBorder = {64, 64, 64, 64};
-    image(container.gameObject(), "Star", "art/ui/star_filled.svg", Anchor::center(), {0, 170},
-          {170, 170});
-    inkLabel(container.gameObject(), "Title", "Factory complete!", 64, {0, 30}, {740, 100});
+    panel.raycastTarget = true;
+    image(container.gameObject(), "Star", "art/ui/star_filled.svg", Anchor::top(), {0, 95},
+          {190, 190});
+    inkLabel(container.gameObject(), "Title", "Factory complete!", 58, {0, 80}, {600, 100})
+        .autoSize = true;
+    inkLabel(container.gameObject(), "Caption", "Factories complete", 44, {0, -20}, {740, 70});
     eng::Label& count =
-        label(container.gameObject(), "Count", "0/0", 72, Anchor::center(), {0, -80}, {400, 100});
+        label(container.gameObject(), "Count", "0/0", 80, Anchor::center(), {0, -115}, {400, 110});
     count.color = palette::kGold;
+    count.outline = 6;
+    eng::Button& close =
+        button(container.gameObject(), "Close", "", Anchor::topRight(), {-24, -24}, {100, 100});
+    image(close.gameObject(), "Icon", "art/ui/close.svg", Anchor::stretch(), {0, 0}, {0, 0});
     eng::Button& next = button(container.gameObject(), "TimeMachine", "art/ui/button_purple.svg",
-                               Anchor::center(), {0, -210}, {520, 130});
-    label(next.gameObject(), "Text", "Time machine", 52, Anchor::stretch(), {0, 0}, {-40, -20});
+                               Anchor::bottom(), {0, -170}, {560, 140});
+    label(next.gameObject(), "Text", "To the time machine", 48, Anchor::stretch(), {0, 0},
+          {-40, -20});
     auto& feedback = root.gameObject().addComponent<FactoryGemFeedback>();
     feedback.container = eng::Ref<eng::GameObject>(&container.gameObject());
     feedback.button = eng::Ref<eng::GameObject>(&next.gameObject());
@@ -235,6 +259,24 @@ void buildCompleteFeedback(eng::GameObject& canvas) {
     next.onClick.add([target] {
         if (FactoryGemFeedback* f = target.get()) f->TimeMachine();
     });
+    close.onClick.add([target] {
+        if (FactoryGemFeedback* f = target.get()) f->Dismiss();
+    });
+    // A tap beside the panel closes it too, while it shows.
+    auto& outside = stretched(root.gameObject(), "Outside");
+    outside.gameObject().setSiblingIndex(0);
+    auto& catcher = outside.gameObject().addComponent<eng::Image>();
+    catcher.color = palette::kMask.withAlpha(0);
+    catcher.raycastTarget = true;
+    auto& tap = outside.gameObject().addComponent<eng::Button>();
+    tap.tintColors = false;
+    tap.onClick.add([target] {
+        if (FactoryGemFeedback* f = target.get()) f->Dismiss();
+    });
+    outside.gameObject().setActive(false);
+    auto& follow = root.gameObject().addComponent<ShownWith>();
+    follow.follower = eng::Ref<eng::GameObject>(&outside.gameObject());
+    follow.leader = eng::Ref<eng::GameObject>(&container.gameObject());
 }
 
 void buildWorldHud(eng::GameObject& canvas) {
@@ -293,6 +335,7 @@ void buildScenery(eng::Scene& scene, int lots) {
     auto* skyline = piece("Skyline", folder + "skyline.svg", {width * 1.2f, 4.3f},
                           {(first + last) / 2, -1.2f, 3}, {0.5f, 0.0f});
     skyline->tiling = {width * 1.2f / 14.4f, 1};
+    scenery.addComponent<AgeScenery>().skyline = eng::Ref<eng::SpriteRenderer>(skyline);
     // The ground between and beyond the lots (each lot draws its own plot over it).
     auto* ground = piece("Ground", "art/world/lot_ground.svg", {width, 1.5f},
                          {(first + last) / 2, 0.3f, 0}, {0.5f, 1.0f});

@@ -108,6 +108,21 @@ void FactoryGemFeedback::TimeMachine() {
                                          {"To", std::string("TimeMachine")}});
 }
 
+void FactoryGemFeedback::Dismiss() {
+    eng::GameObject* c = container.get();
+    if (!c || !c->activeSelf()) return;
+    stop();
+    setActive(button, false);
+    eng::Ref<eng::GameObject> shown(c);
+    eng::tweens().scaleTo(c->transform(), 0.0f, SHRINK_DURATION).onComplete([shown] {
+        if (eng::GameObject* o = shown.get()) o->setActive(false);
+    });
+    if (eng::Image* image = bg.get()) {
+        eng::tweens().killTarget(image->gameObject());
+        fade(*image, 0.0f, FADE_DURATION);
+    }
+}
+
 void FactoryGemFeedback::InstallHooks() {
     WorldHooks::showFactoryCompleteFeedback = [](Factory&) {
         if (FactoryGemFeedback* feedback = FactoryGemFeedback::instance()) feedback->Show();

@@ -31,6 +31,8 @@ public:
 
     void Show();
     void TimeMachine();
+    // The player closes the feedback before its time is up.
+    void Dismiss();
     // Complete factories and lots of the age, as Show counts them.
     static void Count(int& completed, int& total);
 
