@@ -15,18 +15,6 @@ constexpr int kSignificantDigits = 15;
 constexpr int kLetterSuffixStart = 5;  // first range written with two letters
 constexpr int kLetterSuffixCount = 26 * 26;
 
-// 1000 to the power 0..102 (the largest double is below 1000^103), as the nearest doubles.
-constexpr double kPowersOf1000[] = {
-    1e0,   1e3,   1e6,   1e9,   1e12,  1e15,  1e18,  1e21,  1e24,  1e27,  1e30,  1e33,  1e36,
-    1e39,  1e42,  1e45,  1e48,  1e51,  1e54,  1e57,  1e60,  1e63,  1e66,  1e69,  1e72,  1e75,
-    1e78,  1e81,  1e84,  1e87,  1e90,  1e93,  1e96,  1e99,  1e102, 1e105, 1e108, 1e111, 1e114,
-    1e117, 1e120, 1e123, 1e126, 1e129, 1e132, 1e135, 1e138, 1e141, 1e144, 1e147, 1e150, 1e153,
-    1e156, 1e159, 1e162, 1e165, 1e168, 1e171, 1e174, 1e177, 1e180, 1e183, 1e186, 1e189, 1e192,
-    1e195, 1e198, 1e201, 1e204, 1e207, 1e210, 1e213, 1e216, 1e219, 1e222, 1e225, 1e228, 1e231,
-    1e234, 1e237, 1e240, 1e243, 1e246, 1e249, 1e252, 1e255, 1e258, 1e261, 1e264, 1e267, 1e270,
-    1e273, 1e276, 1e279, 1e282, 1e285, 1e288, 1e291, 1e294, 1e297, 1e300, 1e303, 1e306,
-};
-
 // Text under construction on the stack. Large enough for every format of every double (the
 // longest is a rate of the largest double: 309 digits and "/s"); it never writes past its end.
 class TextBuffer {
@@ -219,20 +207,28 @@ void writeSuffix(TextBuffer& out, int range) {
     out.put(static_cast<char>('a' + letters % 26));
 }
 
+// A non-negative finite amount shortened with a suffix. The range is the highest power of 1000
+// not above the amount's 15-significant-digit form, so one rounding error under a power has the
+// power's suffix; the scaled number is that same form with its point moved, so the pattern
+// rounds the amount's own digits. Below 1 there is no suffix.
+void writeShortenedMagnitude(TextBuffer& out, double magnitude) {
+    Decimal d = decompose(magnitude);
+    const int range = d.zero || d.exponent < 0 ? 0 : d.exponent / 3;
+    d.exponent -= 3 * range;
+    const int decimals = d.zero || d.exponent < 1 ? 2 : d.exponent < 2 ? 1 : 0;
+    roundToDecimals(d, decimals);
+    writeFixed(out, d, decimals);
+    writeSuffix(out, range);
+}
+
 void writeBigAmount(TextBuffer& out, double number) {
     if (writeNonFinite(out, number)) return;
-    double magnitude = std::fabs(number);
-    // The highest power of 1000 not above the magnitude; below 1 there is no suffix.
-    const double* end = std::end(kPowersOf1000);
-    int range = static_cast<int>(std::upper_bound(std::begin(kPowersOf1000), end, magnitude) -
-                                 std::begin(kPowersOf1000)) -
-                1;
-    range = std::max(range, 0);
-    double scaled = number / kPowersOf1000[range];
-    double scaledMagnitude = std::fabs(scaled);
-    int decimals = scaledMagnitude >= 100 ? 0 : scaledMagnitude >= 10 ? 1 : 2;
-    writePattern(out, scaled, decimals, false);
-    writeSuffix(out, range);
+    // A negative amount is the minus sign and its magnitude: one that rounds to zero is "-0".
+    if (number < 0) {
+        out.put('-');
+        number = -number;
+    }
+    writeShortenedMagnitude(out, number);
 }
 
 void writeTime(TextBuffer& out, double number) {

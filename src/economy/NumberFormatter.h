@@ -15,7 +15,8 @@ namespace smokestack {
 // - Decimal patterns ("0", "0.#", "0.##") start from the number's 15-significant-digit decimal
 //   form, then round it to the pattern's decimals, halves away from zero; trailing zeros after
 //   the point are dropped, and so is the point when no decimals remain. The separator is always
-//   a point. A number that rounds to zero is written without a minus sign.
+//   a point. A number that rounds to zero is written without a minus sign (an amount keeps
+//   it: -0.001 is "-0").
 // - Infinite and undefined numbers are written as INFINITY_TEXT, NEGATIVE_INFINITY_TEXT or
 //   NOT_A_NUMBER_TEXT in every format, without a unit or suffix.
 class NumberFormatter {
@@ -31,8 +32,10 @@ public:
     static std::string Format(double number, NumberFormat numberFormat);
 
     // A big amount shortened with a thousands suffix: 1234 -> 1.23K, 2e15 -> 2aa. The suffix is
-    // chosen before rounding, so 999 700 is 1000K. Magnitudes below 1 use no suffix. The largest
-    // double is 180dt, so the two-letter suffixes never run out.
+    // the highest power of 1000 not above the number's 15-significant-digit form, chosen before
+    // the pattern rounds: 999 700 is 1000K, while a number one rounding error under 10^105 is
+    // 1be. Magnitudes below 1 use no suffix. A negative amount is "-" and its magnitude's text.
+    // The largest double is 180dt, so the two-letter suffixes never run out.
     static std::string FormatBigAmount(double number);
 
     // The suffix for 1000 to the power `range`: "", K, M, B, T, then aa..az, ba..zz. A negative

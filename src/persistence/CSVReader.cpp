@@ -8,34 +8,6 @@ namespace smokestack {
 
 namespace {
 
-struct PhysicalLine {
-    std::string_view text;
-    std::string_view lineBreak;  // the break that ends it (empty for the last line)
-};
-
-// Lines at every break, as the line-break rule finds them.
-std::vector<PhysicalLine> physicalLines(std::string_view text) {
-    std::vector<PhysicalLine> out;
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        char c = text[i];
-        if (c != '\r' && c != '\n') {
-            ++i;
-            continue;
-        }
-        std::size_t length = 1;
-        if (i + 1 < text.size() &&
-            ((c == '\r' && text[i + 1] == '\n') || (c == '\n' && text[i + 1] == '\r')))
-            length = 2;
-        out.push_back({text.substr(start, i - start), text.substr(i, length)});
-        i += length;
-        start = i;
-    }
-    out.push_back({text.substr(start), {}});
-    return out;
-}
-
 std::size_t quoteCount(std::string_view s) {
     std::size_t n = 0;
     for (char c : s)
@@ -74,31 +46,23 @@ bool parseFloat(std::string_view s, float& out) {
 }  // namespace
 
 std::vector<std::string> CSVReader::SplitLines(std::string_view text) {
-    std::vector<PhysicalLine> lines = physicalLines(text);
     std::vector<std::string> out;
-    out.reserve(lines.size());
+    std::size_t start = 0;
     std::size_t i = 0;
-    while (i < lines.size()) {
-        std::size_t last = i;
-        if (quoteCount(lines[i].text) % 2 == 1) {
-            // An open quote: look for the line that closes it; without one the line stands alone.
-            std::size_t quotes = quoteCount(lines[i].text);
-            for (std::size_t j = i + 1; j < lines.size(); ++j) {
-                quotes += quoteCount(lines[j].text);
-                if (quotes % 2 == 0) {
-                    last = j;
-                    break;
-                }
-            }
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') {
+            ++i;
+            continue;
         }
-        std::string line(lines[i].text);
-        for (std::size_t j = i + 1; j <= last; ++j) {
-            line += lines[j - 1].lineBreak;
-            line += lines[j].text;
-        }
-        out.push_back(std::move(line));
-        i = last + 1;
+        out.emplace_back(text.substr(start, i - start));
+        // CR LF and LF CR are one break each.
+        const bool pair =
+            i + 1 < text.size() && (text[i + 1] == '\r' || text[i + 1] == '\n') && text[i + 1] != c;
+        i += pair ? 2 : 1;
+        start = i;
     }
+    out.emplace_back(text.substr(start));
     return out;
 }
 

@@ -15,8 +15,9 @@ using CSVRow = std::map<std::string, CSVCell>;
 using CSVTable = std::vector<CSVRow>;
 
 // Reads comma- or semicolon-separated tuning tables. The first line names the columns; every
-// later line is a row. Cells may be quoted; a quoted cell may hold separators, doubled quotes
-// and line breaks. Lines may end in CR LF, LF CR, LF or CR, mixed in one file.
+// later line is a row. Cells may be quoted; a quoted cell may hold separators but not line
+// breaks, so a stray quote never joins lines. Lines may end in CR LF, LF CR, LF or CR, mixed
+// in one file.
 class CSVReader {
 public:
     // The rules, written as regular expressions (the splitting follows them by hand):
@@ -31,8 +32,7 @@ public:
     // are empty or start with a separator are skipped; cells beyond the header are ignored.
     static CSVTable Read(std::string_view text);
 
-    // The table's lines. A line break inside a quoted cell (the quotes seen so far on the line
-    // are odd and a later line closes them) stays inside the line.
+    // The table's lines, split at every line break.
     static std::vector<std::string> SplitLines(std::string_view text);
     // The pieces of one line at the separators outside quotes.
     static std::vector<std::string> SplitCells(std::string_view line);

@@ -23,10 +23,11 @@ public:
     double Value() const override { return GetValueAtLevel(Level()); }
     // Forgets the level, then does the variable's reset (which raises the handlers).
     void Reset() override;
+    // The level while none is stored.
+    int initialLevelNumber() const { return WholeNumber(valueOr(initialLevel, 1)); }
 
 private:
     friend class IncrementalStatOperations<IncrementalStat>;
-    int initialLevelNumber() const { return WholeNumber(valueOr(initialLevel, 1)); }
 };
 
 }  // namespace smokestack

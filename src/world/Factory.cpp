@@ -1,5 +1,6 @@
 #include "world/Factory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -498,6 +499,17 @@ double Factory::CalculateEarnings(bool overrideFullStorage, bool includingSpeede
 
 double Factory::CalculateValue() const {
     return CalculateEarnings(false, false) * VALUE_EARNINGS_MULTIPLIER + VALUE_BASE;
+}
+
+double Factory::FloorsPrice() const {
+    if (!floorCountStat) return 0;
+    const int first = floorCountStat->initialLevelNumber();
+    const int bought = floorCountStat->Level() - first;
+    return bought > 0 ? floorCountStat->GetCostForLevels(first, bought) : 0;
+}
+
+double Factory::SaleValue() const {
+    return std::min(CalculateValue(), FloorsPrice());
 }
 
 void Factory::Advance(double deltaTime, bool /*offline*/) {

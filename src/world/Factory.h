@@ -135,7 +135,13 @@ public:
     eng::PrefabPtr GetProduct(int floorIndex) const;
     double GetStorageCollectRate() const;
     double CalculateEarnings(bool overrideFullStorage, bool includingSpeeders) const;
+    // 100 s of earnings plus 1000.
     double CalculateValue() const;
+    // What the floors bought above the first cost at today's prices.
+    double FloorsPrice() const;
+    // What a sale pays: the value, but never more than the floors cost, so a factory built for
+    // nothing sells for nothing and build-and-sell makes no money.
+    double SaleValue() const;
     void Reset() override;
     void Advance(double deltaTime, bool offline) override;
     void CollectStorage(double multiplier);

@@ -27,7 +27,7 @@ double FactoryEarnings::Value() const {
 
 double FactoryValue::Value() const {
     Factory* f = factoryOf(factory);
-    return f ? f->CalculateValue() : 0;
+    return f ? f->SaleValue() : 0;
 }
 
 double FactoryFloorCountValue::Value() const {

@@ -40,7 +40,7 @@ public:
     double Value() const override;
 };
 
-// Sale value: 100 s of earnings plus 1000.
+// What a sale pays: 100 s of earnings plus 1000, at most what the floors cost.
 class FactoryValue : public FactoryEventValue {
 public:
     double Value() const override;

@@ -102,7 +102,7 @@ void Lot::SellFactory() {
     Factory* f = factory.get();
     if (f) {
         Consumable* credit = money ? money.get() : f->moneyResource();
-        if (credit) credit->Increment(f->CalculateValue(), true);
+        if (credit) credit->Increment(f->SaleValue(), true);
     }
     if (factoryIndex_) factoryIndex_->SetValue(-1);
     if (f) f->Reset();

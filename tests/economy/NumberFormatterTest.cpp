@@ -81,6 +81,39 @@ TEST(NumberFormatter, AmountRoundingAtSuffixBoundaries) {
                                     });
 }
 
+// The suffix is that of the highest power of 1000 not above the number's 15-digit form: one
+// rounding error under a power (a price computed as 10^105 that lands a unit low) has the
+// power's suffix, while 999 700 has not reached the next one.
+TEST(NumberFormatter, AmountSuffixAtEachPowerOfAThousand) {
+    expectAll(NumberFormat::Amount, {
+                                        {9.999999999999998e104, "1be"},
+                                        {1e105, "1be"},
+                                        {9.99999999999999e104, "1000bd"},
+                                        {999999.9999999999, "1M"},
+                                        {999999.999999, "1000K"},
+                                        {999700, "1000K"},
+                                        {-9.999999999999998e104, "-1be"},
+                                        {0.9999999999999999, "1"},
+                                    });
+    for (int k = 1; k <= 102; ++k) {
+        SCOPED_TRACE(k);
+        const double power = std::pow(10.0, 3 * k);
+        const std::string suffix = NumberFormatter::GetSuffix(k);
+        const std::string lower = NumberFormatter::GetSuffix(k - 1);
+        EXPECT_EQ(NumberFormatter::Format(power, NumberFormat::Amount), "1" + suffix);
+        EXPECT_EQ(NumberFormatter::Format(std::nextafter(power, 0.0), NumberFormat::Amount),
+                  "1" + suffix);
+        EXPECT_EQ(NumberFormatter::Format(std::nextafter(power, kInf), NumberFormat::Amount),
+                  "1" + suffix);
+        // Below the power in the 15th digit: the lower suffix, rounded up to 1000 of it.
+        EXPECT_EQ(NumberFormatter::Format(power * (1 - 1e-14), NumberFormat::Amount),
+                  "1000" + lower);
+        EXPECT_EQ(NumberFormatter::Format(power * 0.9997, NumberFormat::Amount), "1000" + lower);
+        EXPECT_EQ(NumberFormatter::Format(-std::nextafter(power, 0.0), NumberFormat::Amount),
+                  "-1" + suffix);
+    }
+}
+
 // Rounding starts from the 15-digit decimal form, so numbers written as halves round up even
 // when the nearest double lies just below the half.
 TEST(NumberFormatter, HalvesRoundAwayFromZeroOnTheDecimalForm) {
@@ -100,15 +133,18 @@ TEST(NumberFormatter, HalvesRoundAwayFromZeroOnTheDecimalForm) {
     expectAll(NumberFormat::Percentage, {{0.00125, "0.13%"}, {0.01005, "1.01%"}});
 }
 
-// A magnitude below 1 has no suffix; one that rounds to zero is written without a minus sign.
+// A magnitude below 1 has no suffix; a negative amount keeps its minus sign when it rounds to
+// zero (negative zero is not below zero).
 TEST(NumberFormatter, AmountBelowOneAndExtremes) {
     expectAll(NumberFormat::Amount, {
                                         {-0.0, "0"},
-                                        {-0.001, "0"},
+                                        {-0.001, "-0"},
+                                        {-0.004, "-0"},
+                                        {-0.005, "-0.01"},
                                         {1e-300, "0"},
                                         {std::numeric_limits<double>::min(), "0"},
                                         {kSmallestDenormal, "0"},
-                                        {-kSmallestDenormal, "0"},
+                                        {-kSmallestDenormal, "-0"},
                                         {1e306, "1dt"},
                                         {1e308, "100dt"},
                                         {kMax, "180dt"},

@@ -66,29 +66,34 @@ TEST_F(CSVTest, SemicolonTableAndItsColumn) {
     EXPECT_EQ(column.GetValue(-1), 2.5);
 }
 
-TEST_F(CSVTest, QuotedCellsKeepSeparatorsQuotesAndLineBreaks) {
+TEST_F(CSVTest, QuotedCellsKeepSeparatorsAndQuotes) {
     CSVTable rows = CSVReader::Read(
         "name,note,n\r\n"
         "\"a,b\",\"say \"\"hi\"\"; ok\",1\r\n"
-        "\"two\nlines\",\"c\r\nd\",2\n"
         "plain,\"\\\"x\\\"\",3");
-    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(text(rows[0], "name"), "a,b");
     EXPECT_EQ(text(rows[0], "note"), "say \"\"hi\"\"; ok");  // only the outer quotes go
     EXPECT_EQ(number(rows[0], "n"), 1.0f);
-    EXPECT_EQ(text(rows[1], "name"), "two\nlines");
-    EXPECT_EQ(text(rows[1], "note"), "c\r\nd");
-    EXPECT_EQ(number(rows[1], "n"), 2.0f);
-    EXPECT_EQ(text(rows[2], "note"), "\"x");  // quotes stripped first, then backslashes removed
-    EXPECT_EQ(number(rows[2], "n"), 3.0f);
+    EXPECT_EQ(text(rows[1], "note"), "\"x");  // quotes stripped first, then backslashes removed
+    EXPECT_EQ(number(rows[1], "n"), 3.0f);
 }
 
-TEST_F(CSVTest, AnUnclosedQuoteDoesNotSwallowTheRestOfTheTable) {
-    CSVTable rows = CSVReader::Read("id;size\n1;5\"\n2;6\n3;7");
-    ASSERT_EQ(rows.size(), 3u);
+// Every line break ends a line, inside quotes too: a quote left open on one line never joins
+// it to the lines after, so a stray quote costs at most its own row's cells.
+TEST_F(CSVTest, LineBreaksEndALineEvenInsideQuotes) {
+    CSVTable rows = CSVReader::Read("id;size\n1;5\"\n2;6\n3;7\"\n4;8");
+    ASSERT_EQ(rows.size(), 4u);
     EXPECT_FALSE(rows[0].contains("size"));  // the open quote keeps that line in one cell
     EXPECT_EQ(number(rows[1], "size"), 6.0f);
-    EXPECT_EQ(number(rows[2], "size"), 7.0f);
+    EXPECT_FALSE(rows[2].contains("size"));
+    EXPECT_EQ(number(rows[3], "size"), 8.0f);
+
+    rows = CSVReader::Read("name;note\n\"two\nlines\";x");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(text(rows[0], "name"), "two");
+    EXPECT_EQ(text(rows[1], "name"), "lines");
+    EXPECT_EQ(text(rows[1], "note"), "x");
 }
 
 TEST_F(CSVTest, MixedLineBreaks) {

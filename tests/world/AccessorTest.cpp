@@ -57,7 +57,8 @@ TEST_F(WorldTest, FactoryAccessorsReadTheirFactory) {
     setFloors(2, 2);
 
     EXPECT_DOUBLE_EQ(factoryAccessor<FactoryEarnings>(f).Value(), 2e20 + 2e21);
-    EXPECT_DOUBLE_EQ(factoryAccessor<FactoryValue>(f).Value(), (2e20 + 2e21) * 100 + 1000);
+    EXPECT_DOUBLE_EQ(f.CalculateValue(), (2e20 + 2e21) * 100 + 1000);
+    EXPECT_DOUBLE_EQ(factoryAccessor<FactoryValue>(f).Value(), 100) << "what the sale pays";
     EXPECT_DOUBLE_EQ(factoryAccessor<FactoryFloorCountValue>(f).Value(), 2);
     EXPECT_DOUBLE_EQ(factoryAccessor<FactoryLotIndex>(f).Value(), 2);
     EXPECT_DOUBLE_EQ(factoryAccessor<FactoryOverallLotIndex>(f).Value(), 2);

@@ -186,8 +186,9 @@ TEST_F(WorldTest, SellingCreditsTheValueAndRebuildingStartsAfresh) {
     factory(0).AssignCEO("Rex");
     int sold = 0;
     auto id = Lot::OnFactorySold.add([&] { ++sold; });
-    const double value = factory(0).CalculateValue();
-    ASSERT_DOUBLE_EQ(value, (2 + 100) * 100 + 1000);
+    ASSERT_DOUBLE_EQ(factory(0).CalculateValue(), (2 + 100) * 100 + 1000);
+    const double value = factory(0).SaleValue();
+    ASSERT_DOUBLE_EQ(value, 100) << "no more than the second floor cost";
 
     lot(0).SellFactory();
     Lot::OnFactorySold.remove(id);
@@ -209,11 +210,49 @@ TEST_F(WorldTest, SellingCreditsTheValueAndRebuildingStartsAfresh) {
 TEST_F(WorldTest, SellingAFullFactoryCreditsExactlyTheBase) {
     start();
     lot(0).SetFactory(0);
-    setFloors(0, 4);
+    setFloors(0, 6);  // floors bought for 100 + 200 + 300 + 400 + 500
     factory(0).storageFilling->setDuration(0.01);
     run(0.1);
     lot(0).SellFactory();
     EXPECT_DOUBLE_EQ(money().value(), 1000);
+}
+
+// A sale pays the value but never more than the floors bought above the first cost at today's
+// prices (here 100 x level): a factory built for nothing sells for nothing.
+TEST_F(WorldTest, ASaleNeverPaysMoreThanTheFloorsCost) {
+    start();
+    ownLots(2);
+    struct Case {
+        int floors;
+        double value;  // 100 s of earnings (floor k: 2 x 10^k a second) + 1000
+        double price;  // the floors bought
+    };
+    const Case cases[] = {
+        {1, 1200, 0},
+        {2, 3200, 100},
+        {3, 23200, 300},
+        {10, 222222222200 + 1000, 4500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.floors);
+        lot(0).SetFactory(0);
+        setFloors(0, c.floors);
+        Factory& f = factory(0);
+        EXPECT_DOUBLE_EQ(f.CalculateValue(), c.value);
+        EXPECT_DOUBLE_EQ(f.FloorsPrice(), c.price);
+        EXPECT_DOUBLE_EQ(f.SaleValue(), std::min(c.value, c.price));
+        const double before = money().value();
+        lot(0).SellFactory();
+        EXPECT_DOUBLE_EQ(money().value() - before, std::min(c.value, c.price));
+    }
+    // Build and sell again and again on a free lot: nothing.
+    money().setValue(0);
+    for (int i = 0; i < 2; ++i) {
+        lot(1).SetFactory(1);
+        run(1);
+        lot(1).SellFactory();
+    }
+    EXPECT_DOUBLE_EQ(money().value(), 0);
 }
 
 TEST_F(WorldTest, PerLotAndPerFloorKeysKeepEachLotsNumbersAcrossALoad) {

@@ -120,7 +120,7 @@ TEST_F(ControlsTest, NewFloorShortcutShowsOnlyWhenUsefulAndOutOfView) {
 }
 
 // New-features group: the floor keeps the hire button off until money covers the price; a hire
-// takes the money and gives the floor its worker.
+// takes the money and gives the floor its worker; a tap without the money hires nobody.
 TEST_F(ControlsTest, HiringAWorker) {
     eng::prefs().setInt(keys::kAbNewFeatures2, 1);
     start();
@@ -134,6 +134,10 @@ TEST_F(ControlsTest, HiringAWorker) {
     EXPECT_FALSE(hire->button->interactable);
     EXPECT_FLOAT_EQ(hire->image->color.a, BuyWorkerButton::DISABLED_OPACITY);
     EXPECT_EQ(hire->priceTxt->text, "37.5");
+    hire->OnClick();  // a tap that reaches the button while money is short
+    EXPECT_FALSE(f.hasWorker);
+    EXPECT_DOUBLE_EQ(money().value(), 0);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "UnlockWorker"), 0);
     money().Increment(40, true);
     t.frames(1);
     EXPECT_TRUE(hire->button->interactable);
@@ -210,10 +214,12 @@ TEST_F(ControlsTest, TilingFollowsTheFloorCount) {
     EXPECT_FLOAT_EQ(renderer.size.y, 4 * 1.76f);
 }
 
-// A tap on the sell sign asks first; the sale itself pays the factory's value.
+// A tap on the sell sign asks first; the sale itself pays the factory's value, at most what its
+// floors cost.
 TEST_F(ControlsTest, SellSignAsksBeforeSelling) {
     start();
     build(0, 0);
+    setFloors(0, 5);  // floors 2 to 5 cost 50 + 4000 + 135000 + 3.2M
     SellButton* sign = find("Lots/Lot0/SellButton")->getComponent<SellButton>();
     ASSERT_NE(sign, nullptr);
     ASSERT_NE(SellButton::confirm, nullptr);
@@ -224,7 +230,7 @@ TEST_F(ControlsTest, SellSignAsksBeforeSelling) {
     SellButton::confirm = nullptr;
     sign->OnTap();
     EXPECT_FALSE(lot(0).hasFactory);
-    EXPECT_DOUBLE_EQ(money().value(), 1000 + 100 * 2);
+    EXPECT_DOUBLE_EQ(money().value(), 1000 + 100 * 22222);
 }
 
 }  // namespace

@@ -42,8 +42,9 @@ void BuyWorkerButton::OnClick() {
     if (!f || f->hasWorker) return;
     Factory* factory = f->factory();
     Consumable* money = factory ? factory->moneyResource() : nullptr;
-    // The floor keeps the button off while money is short; a tap that slips through buys nothing.
-    if (!money || money->value() < price) return;
+    // The floor keeps the button off while money is short; a tap that slips through (money spent
+    // elsewhere since the floor's last frame) buys nothing rather than a free worker.
+    if (!money || !money->HasEnough(price)) return;
     if (!world_calls::tutorialFlag("buyWorker")) world_calls::setTutorialFlag("buyWorker");
     money->Consume(price);
     f->SetHasWorker(true);

@@ -32,6 +32,13 @@ eng::TweenRef fade(eng::Image& image, float alpha, float duration) {
         .target(image.gameObject());
 }
 
+// The factory stands at its highest floor count (one without a highest has none).
+bool HasAllItsFloors(const Factory& factory) {
+    const FactoryIncrementalStat* floors = factory.floorCountStat.get();
+    return floors && floors->maxLevel &&
+           static_cast<double>(factory.floorCount()) == floors->maxLevel->Value();
+}
+
 }  // namespace
 
 void FactoryGemFeedback::OnAwake() {
@@ -59,7 +66,7 @@ void FactoryGemFeedback::Count(int& completed, int& total) {
         if (!lot) continue;
         ++total;
         Factory* factory = lot->GetFactory();
-        if (lot->hasFactory && factory && factory->IsComplete()) ++completed;
+        if (lot->hasFactory && factory && HasAllItsFloors(*factory)) ++completed;
     }
 }
 
