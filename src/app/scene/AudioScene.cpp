@@ -11,7 +11,7 @@ namespace smokestack::scene {
 
 void buildAudio(eng::Scene& scene) {
     auto& sounds = scene.createObject("SoundManager").addComponent<SoundManager>();
-    sounds.bgMusic = "audio/music.ogg";
+    sounds.bgMusic = MUSIC_TRACK;
     scene.createObject("VibrationManager").addComponent<VibrationManager>();
     // The switch's state and event; the settings dialog's vibration row is what players see.
     scene.createObject("HapticButton").addComponent<HapticButton>();

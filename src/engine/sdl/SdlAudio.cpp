@@ -34,7 +34,7 @@ SdlAudio::SdlAudio(std::filesystem::path contentDir)
     }
     subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     // A short buffer: a tap's sound follows the tap within a frame or two.
-    if (subsystem_) open_ = Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    if (subsystem_) open_ = Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
     if (!open_) {
         log::warningf("No sound device ({0}); the game plays silently", SDL_GetError());
         return;

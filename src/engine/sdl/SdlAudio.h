@@ -19,6 +19,9 @@ class SdlAudio : public Audio {
 public:
     // Sounds that can play at once; one more is dropped.
     static constexpr int kChannels = 16;
+    // The device runs at the rate of the game's clips, so loading them converts nothing but
+    // mono to stereo (at another rate, loading the clips would hold up the first frame).
+    static constexpr int kRate = 22050;
 
     explicit SdlAudio(std::filesystem::path contentDir);
     ~SdlAudio() override;
