@@ -54,7 +54,8 @@ struct GameHooks {
     static inline std::function<bool()> pointerOverScreenInterface;
     // Hands the notification builders to the local notification service, in order. Each call
     // replaces the builders handed before (the app shell hands them again after a scene reload).
-    static inline std::function<void(std::vector<NotificationBuilder>)> registerNotificationBuilders;
+    static inline std::function<void(std::vector<NotificationBuilder>)>
+        registerNotificationBuilders;
     // True while the current touch has turned into a horizontal or vertical drag (the input
     // manager's drag state); effect buttons ignore clicks then (unset: no drag). Same question
     // as WorldHooks::dragRunning.
@@ -67,6 +68,9 @@ struct GameHooks {
     // The music setting changed in the save record: the sound layer plays or stops the music
     // (unset: nothing plays).
     static inline std::function<void()> soundSettingsChanged;
+    // A sound cue happened (names in core/SoundCues.h): the sound layer plays its clip and
+    // haptic (unset: nothing plays).
+    static inline std::function<void(const std::string& cue)> playSound;
 };
 
 class CEO;

@@ -11,4 +11,9 @@ void SilentAudio::stopMusic() {
     playing_ = false;
 }
 
+void SilentAudio::playSound(const std::string& path) {
+    if (sounds_.size() >= kKeptSounds) sounds_.erase(sounds_.begin());
+    sounds_.push_back(path);
+}
+
 }  // namespace eng

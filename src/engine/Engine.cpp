@@ -102,6 +102,7 @@ void Engine::runFor(double seconds, double dt) {
 void Engine::pause() {
     if (paused_ || quitting_) return;
     paused_ = true;
+    audio_->setPaused(true);
     scene_->broadcastPause(true);
     prefs_->flush();
 }
@@ -109,6 +110,7 @@ void Engine::pause() {
 void Engine::resume() {
     if (!paused_ || quitting_) return;
     paused_ = false;
+    audio_->setPaused(false);
     scene_->broadcastPause(false);
 }
 

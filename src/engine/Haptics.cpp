@@ -1,5 +1,7 @@
 #include "engine/Haptics.h"
 
+#include "engine/Log.h"
+
 namespace eng {
 
 const char* hapticKindName(HapticKind kind) {
@@ -30,6 +32,8 @@ const char* hapticKindName(HapticKind kind) {
 
 void RecordingHaptics::play(HapticKind kind) {
     if (kind == HapticKind::None) return;
+    log::debugf("Haptic {0}", hapticKindName(kind));
+    if (played_.size() >= kKept) played_.erase(played_.begin());
     played_.push_back(kind);
 }
 

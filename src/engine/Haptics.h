@@ -26,9 +26,12 @@ public:
     virtual void play(HapticKind kind) = 0;
 };
 
-// Vibrates nothing; keeps the kinds asked for, in order (tests read them).
+// There is no vibration motor here: writes a debug line naming the pattern a phone would play,
+// and keeps the latest kinds asked for, in order (tests read them).
 class RecordingHaptics : public Haptics {
 public:
+    static constexpr std::size_t kKept = 256;
+
     void play(HapticKind kind) override;
     const std::vector<HapticKind>& played() const { return played_; }
     void clear() { played_.clear(); }

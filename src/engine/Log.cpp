@@ -1,6 +1,7 @@
 #include "engine/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 
@@ -10,6 +11,7 @@ namespace {
 struct State {
     std::ofstream file;
     bool echoInfo = true;
+    bool debugLines = std::getenv("SMOKESTACK_LOG_DEBUG") != nullptr;
     std::map<int, Sink> sinks;
     int nextSink = 1;
 };
@@ -17,15 +19,30 @@ State& state() {
     static State s;
     return s;
 }
+const char* tagOf(Level level) {
+    switch (level) {
+        case Level::Debug:
+            return "[debug] ";
+        case Level::Info:
+            return "[info] ";
+        case Level::Warning:
+            return "[warning] ";
+        case Level::Error:
+            return "[error] ";
+    }
+    return "[info] ";
+}
 }  // namespace
 
 void write(Level level, std::string_view line) {
     State& s = state();
-    const char* tag = level == Level::Error ? "[error] " : "[info] ";
-    if (level == Level::Error || s.echoInfo) {
+    const char* tag = tagOf(level);
+    const bool shown = level != Level::Debug || s.debugLines;
+    // Warnings and errors always reach standard error.
+    if (shown && (level >= Level::Warning || s.echoInfo)) {
         std::fprintf(stderr, "%s%.*s\n", tag, static_cast<int>(line.size()), line.data());
     }
-    if (s.file.is_open()) {
+    if (shown && s.file.is_open()) {
         s.file << tag << line << '\n';
         if (level == Level::Error) s.file.flush();
     }
@@ -53,6 +70,9 @@ void setEchoInfo(bool echo) {
 }
 bool echoInfo() {
     return state().echoInfo;
+}
+void setDebugLines(bool on) {
+    state().debugLines = on;
 }
 
 int addSink(Sink sink) {

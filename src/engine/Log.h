@@ -9,7 +9,9 @@
 
 namespace eng::log {
 
-enum class Level { Info, Error };
+// Debug lines tell what a platform service would do where it has no device (a vibration);
+// they reach the sinks always, standard error and the log file only when debug lines are on.
+enum class Level { Debug, Info, Warning, Error };
 
 using Sink = std::function<void(Level, std::string_view)>;
 
@@ -23,9 +25,23 @@ inline void info(std::string_view line) {
 inline void error(std::string_view line) {
     write(Level::Error, line);
 }
+inline void warning(std::string_view line) {
+    write(Level::Warning, line);
+}
+inline void debug(std::string_view line) {
+    write(Level::Debug, line);
+}
 template <class... A>
 void infof(std::string_view pattern, const A&... args) {
     write(Level::Info, eng::format(pattern, args...));
+}
+template <class... A>
+void warningf(std::string_view pattern, const A&... args) {
+    write(Level::Warning, eng::format(pattern, args...));
+}
+template <class... A>
+void debugf(std::string_view pattern, const A&... args) {
+    write(Level::Debug, eng::format(pattern, args...));
 }
 template <class... A>
 void errorf(std::string_view pattern, const A&... args) {
@@ -38,6 +54,8 @@ void closeFile();
 // Information lines can be kept off standard error (errors always go there).
 void setEchoInfo(bool echo);
 bool echoInfo();
+// Debug lines on standard error and in the log file; off unless $SMOKESTACK_LOG_DEBUG is set.
+void setDebugLines(bool on);
 int addSink(Sink sink);
 void removeSink(int id);
 

@@ -1,5 +1,6 @@
 #include "input/Button3D.h"
 
+#include "core/SoundCues.h"
 #include "engine/Log.h"
 #include "engine/ui/Collider.h"
 
@@ -12,6 +13,7 @@ void Button3D::Awake() {
 
 void Button3D::OnPointerClick(const eng::PointerEvent&) {
     onClick.raise();
+    playSound(sound_cues::TAP);
 }
 
 }  // namespace smokestack

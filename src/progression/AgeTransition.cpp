@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/SoundCues.h"
 #include "engine/Easing.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -120,6 +121,7 @@ void AgeTransition::PlayNextAge() {
         eng::log::info("An age change is already under way");
         return;
     }
+    playSound(sound_cues::AGE_CHANGE);
     rememberAmplitude();
     setShakerAmplitude(SHAKE_START_AMPLITUDE);
     eng::tweens().completeAllThenKillAll();
@@ -132,6 +134,7 @@ void AgeTransition::PlayRestart(std::vector<std::shared_ptr<IResettable>> values
         eng::log::info("An age change is already under way");
         return;
     }
+    playSound(sound_cues::AGE_CHANGE);
     eng::tweens().completeAllThenKillAll();
     rememberAmplitude();
     setShakerAmplitude(SHAKE_START_AMPLITUDE);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/SoundCues.h"
 #include "engine/Easing.h"
 #include "engine/Engine.h"
 #include "engine/Tweens.h"
@@ -103,10 +104,12 @@ void Popup::Show() {
     isOpen_ = true;
     isOneOpen_ = true;
     if (eng::GameObject* external = externalCloseBtn.get()) external->setActive(true);
+    playSound(sound_cues::POPUP_OPEN);
     OnOpen.raise();
 }
 
 void Popup::Hide() {
+    playSound(sound_cues::POPUP_CLOSE);
     stopAnimations();
     if (eng::Image* m = mask.get()) maskTween_ = fadeMask(*m, 0.0f, HIDE_DURATION);
     if (eng::GameObject* panel = popup.get()) {

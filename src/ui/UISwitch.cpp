@@ -1,5 +1,6 @@
 #include "ui/UISwitch.h"
 
+#include "core/SoundCues.h"
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -23,6 +24,7 @@ void UISwitch::OnPointerClick(const eng::PointerEvent&) {
 
 void UISwitch::Tap() {
     if (animating_) return;
+    playSound(sound_cues::TAP);
     isOn = !isOn;
     startAnimation();
 }

@@ -7,6 +7,7 @@
 
 #include "core/GameManager.h"
 #include "core/IdleManager.h"
+#include "core/SoundCues.h"
 #include "core/content/Content.h"
 #include "economy/Consumable.h"
 #include "economy/ResourcesManager.h"
@@ -398,6 +399,7 @@ void Factory::OnNewFloorUnlocked() {
         if (AgesManager* ages = AgesManager::instance())
             if (ages->tokens) ages->tokens->SetValue(ages->tokens->Value() + 1);
         world_calls::showFactoryCompleteFeedback(*this);
+        playSound(sound_cues::FACTORY_COMPLETE);
     }
     if (world_switches::newFeatures()) {
         SetVideosToWatchToUnlockNewFloor(2);
@@ -421,6 +423,7 @@ void Factory::BuyZoning() {
     }
     if (Consumable* m = moneyResource()) m->Consume(zoningUnlockStat->Cost());
     zoningUnlockStat->SetLevel(zoningUnlockStat->Level() + 1);
+    playSound(sound_cues::PERMIT);
     if (zoningLevelsRequested) zoningLevelsRequested->SetValue(zoningLevelsRequested->Value() + 1);
 }
 

@@ -1,5 +1,6 @@
 #include "world/Lot.h"
 
+#include "core/SoundCues.h"
 #include "economy/Consumable.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
@@ -94,6 +95,7 @@ void Lot::SetFactory(int index) {
                                            {"Lot", static_cast<double>(lotIndex + 1)},
                                            {"Factory", static_cast<double>(index)}});
     OnFactoryBuilt.raise(lotIndex, index);
+    playSound(sound_cues::BUY);
     UpdateState();
     if (Factory* f = factory.get()) f->InitNewlyBuilt();
 }

@@ -1,5 +1,6 @@
 #include "world/StorageEffects.h"
 
+#include "core/SoundCues.h"
 #include "economy/Consumable.h"
 #include "values/IncrementalStat.h"
 #include "values/SettableValue.h"
@@ -10,8 +11,10 @@
 namespace smokestack {
 
 void FactoryCollectStorage::Apply() {
-    if (Factory* f = factory ? factory->Value() : nullptr)
+    if (Factory* f = factory ? factory->Value() : nullptr) {
         f->CollectStorage(valueOr(multiplier, 1));
+        playSound(sound_cues::COLLECT);
+    }
 }
 
 bool FactoryCollectStorage::IsReady() {
@@ -23,6 +26,7 @@ void CollectAllStorages::Apply() {
     LotsContainer* container = LotsContainer::instance();
     if (!container) return;
     const double m = valueOr(multiplier, 1);
+    playSound(sound_cues::COLLECT);
     for (const auto& ref : container->lots)
         if (Lot* lot = ref.get(); lot && lot->hasFactory)
             if (Factory* f = lot->factory.get()) f->CollectStorage(m);

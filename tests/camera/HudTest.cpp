@@ -10,6 +10,7 @@
 #include "core/GameHooks.h"
 #include "core/content/Content.h"
 #include "economy/Consumable.h"
+#include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
@@ -156,19 +157,24 @@ TEST_F(HudTest, ArrowsStepAsideWhileTheViewIsUpAFactory) {
 TEST_F(HudTest, TheSettingsDialogOpensAndItsSwitchesLastAcrossARestart) {
     testing_support::ScratchDir folder;
     start(folder.path());
+    auto audio = [this] { return &dynamic_cast<eng::SilentAudio&>(t->engine().audio()); };
+    EXPECT_TRUE(audio()->musicPlaying());
     EXPECT_FALSE(driver->isVisible("Canvas/SettingsPopup/Container"));
     ASSERT_TRUE(driver->click("Canvas/HUD/SettingsButton")) << driver->lastError();
     t->engine().runFor(0.5);
     ASSERT_TRUE(driver->isVisible("Canvas/SettingsPopup/Container/Panel"));
     EXPECT_TRUE(Popup::isOneOpen());
+    EXPECT_EQ(audio()->soundsPlayed(), std::vector<std::string>{"audio/popup_open.wav"});
     ASSERT_TRUE(driver->click("Canvas/SettingsPopup/Container/Panel/Music/Switch"));
     t->engine().runFor(0.5);
     EXPECT_FALSE(DataManager::saveData.musicEnabled);
+    EXPECT_FALSE(audio()->musicPlaying());
     t->engine().quit();
 
     DataManager::ResetStatics();
     start(folder.path());
     EXPECT_FALSE(DataManager::saveData.musicEnabled) << "read back from the save file";
+    EXPECT_FALSE(audio()->musicPlaying());
     ASSERT_TRUE(driver->click("Canvas/HUD/SettingsButton"));
     t->engine().runFor(0.5);
     EXPECT_TRUE(driver->isVisible("Canvas/SettingsPopup/Container/Panel/Music/Switch/Off"));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/Audio.h"
 #include "engine/Haptics.h"
 #include "support/TestEngine.h"
@@ -16,6 +19,12 @@ TEST(EngineServices, HeadlessAudioAndHapticsKeepWhatWasAskedFor) {
     EXPECT_EQ(audio->currentMusic(), "audio/theme.ogg");
     audio->stopMusic();
     EXPECT_FALSE(audio->musicPlaying());
+    audio->playSound("audio/tap.wav");
+    EXPECT_EQ(audio->soundsPlayed(), std::vector<std::string>{"audio/tap.wav"});
+    t.engine().pause();  // the app in the background: its sound holds
+    EXPECT_TRUE(audio->paused());
+    t.engine().resume();
+    EXPECT_FALSE(audio->paused());
 
     auto* haptics = dynamic_cast<eng::RecordingHaptics*>(&t.engine().haptics());
     ASSERT_NE(haptics, nullptr);

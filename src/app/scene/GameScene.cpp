@@ -1,5 +1,6 @@
 #include "app/scene/GameScene.h"
 
+#include "app/scene/AudioScene.h"
 #include "app/scene/AwayGainsScene.h"
 #include "app/scene/TimeMachineScene.h"
 #include "app/scene/WorldScene.h"
@@ -109,6 +110,7 @@ void buildCamera(eng::Scene& scene) {
 void buildGameScene(eng::Scene& scene, const content::Content& content,
                     const GameSceneOptions& options) {
     buildManagers(scene, content, options);
+    buildAudio(scene);
     buildCamera(scene);
     buildWorld(scene, content);
     buildTimeMachine(scene, content);

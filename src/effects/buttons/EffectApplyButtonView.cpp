@@ -1,6 +1,7 @@
 #include "effects/buttons/EffectApplyButtonView.h"
 
 #include "core/GameHooks.h"
+#include "core/SoundCues.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 
@@ -39,6 +40,7 @@ void EffectApplyButtonView::OnClick() {
     if (DragInProgress()) return;
     if (effect && effect->IsReady()) {
         effect->Apply();
+        if (appliedSound) playSound(appliedSound);
     } else if (ifNotReady == NotReadyBehaviour::AlternativeEffect && notReadyEffect) {
         notReadyEffect->Apply();
     }

@@ -29,6 +29,8 @@ public:
     NotReadyBehaviour ifNotReady = NotReadyBehaviour::NotInteractable;
     std::shared_ptr<IEffect> notReadyEffect;  // optional (e.g. open the shop)
     eng::Ref<eng::Button> button;             // the button on this object when not set
+    // The sound cue played when a click applies the effect (null: only the button's tap).
+    const char* appliedSound = nullptr;
 
     // True while the touch has become a horizontal or vertical drag: clicks are ignored then.
     static bool DragInProgress();

@@ -29,18 +29,26 @@ bool soundMayWork() {
 SdlAudio::SdlAudio(std::filesystem::path contentDir)
     : libs_(SdlLibraries::acquire()), contentDir_(std::move(contentDir)) {
     if (!soundMayWork()) {
-        log::info("No sound device on this machine; music stays silent");
+        log::warning("No sound device on this machine; the game plays silently");
         return;
     }
     subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (subsystem_) open_ = Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
-    if (!open_) log::infof("No sound device ({0}); music stays silent", SDL_GetError());
+    // A short buffer: a tap's sound follows the tap within a frame or two.
+    if (subsystem_) open_ = Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    if (!open_) {
+        log::warningf("No sound device ({0}); the game plays silently", SDL_GetError());
+        return;
+    }
+    Mix_AllocateChannels(kChannels);
 }
 
 SdlAudio::~SdlAudio() {
     if (open_) {
         Mix_HaltMusic();
         if (music_) Mix_FreeMusic(music_);
+        Mix_HaltChannel(-1);
+        for (auto& [path, c] : chunks_)
+            if (c) Mix_FreeChunk(c);
         Mix_CloseAudio();
     }
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -62,7 +70,10 @@ void SdlAudio::playMusic(const std::string& path) {
             return;
         }
     }
-    if (music_ && !Mix_PlayingMusic()) Mix_PlayMusic(music_, -1);
+    if (music_ && !Mix_PlayingMusic()) {
+        Mix_PlayMusic(music_, -1);
+        if (paused_) Mix_PauseMusic();
+    }
 }
 
 void SdlAudio::stopMusic() {
@@ -72,6 +83,43 @@ void SdlAudio::stopMusic() {
 
 bool SdlAudio::musicPlaying() const {
     return wanted_;
+}
+
+Mix_Chunk* SdlAudio::chunk(const std::string& path) {
+    auto it = chunks_.find(path);
+    if (it != chunks_.end()) return it->second;
+    Mix_Chunk* loaded = Mix_LoadWAV((contentDir_ / path).string().c_str());
+    if (!loaded) log::errorf("Cannot load sound {0}: {1}", path, Mix_GetError());
+    chunks_[path] = loaded;
+    return loaded;
+}
+
+bool SdlAudio::loadSound(const std::string& path) {
+    // Without a device the clip is only looked for.
+    if (!open_) {
+        std::error_code ec;
+        return std::filesystem::is_regular_file(contentDir_ / path, ec);
+    }
+    return chunk(path) != nullptr;
+}
+
+void SdlAudio::playSound(const std::string& path) {
+    if (!open_ || paused_) return;
+    // With every channel busy the sound is dropped: the ones playing are as recent.
+    if (Mix_Chunk* c = chunk(path)) Mix_PlayChannel(-1, c, 0);
+}
+
+void SdlAudio::setPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (!open_) return;
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
 }
 
 }  // namespace eng

@@ -22,6 +22,7 @@ bool Button::isInteractable() const {
 void Button::submit() {
     if (!isActiveAndEnabled() || !isInteractable()) return;
     onClick.raise();
+    anyClicked.raise(*this);
 }
 
 void Button::OnPointerDown(const PointerEvent&) {

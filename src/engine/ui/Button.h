@@ -26,6 +26,8 @@ class Button : public UiComponent,
 public:
     bool interactable = true;
     Event<> onClick;
+    // Raised after any button's onClick (the sound layer's click sound).
+    static inline Event<Button&> anyClicked;
     // Tinted by state; the graphic on the button's own object when not set.
     Ref<Graphic> targetGraphic;
     bool tintColors = true;

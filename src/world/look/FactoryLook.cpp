@@ -1,5 +1,6 @@
 #include "world/look/FactoryLook.h"
 
+#include "core/SoundCues.h"
 #include "economy/NumberFormat.h"
 #include "effects/buttons/EffectApplyButtonView.h"
 #include "engine/render/SpriteLibrary.h"
@@ -100,6 +101,7 @@ void buildNewFloor(Factory& factory, eng::GameObject& holder) {
         look::button(holder, "BuyFloor", "art/ui/button_green.svg", {0, 0}, {300, 100});
     auto& view = b.gameObject().addComponent<EffectApplyButtonView>();
     view.effect = look::readEffect(factory.content, "BuyFloorEffect", &factory);
+    view.appliedSound = sound_cues::BUY;
     eng::Ref<Factory> target(&factory);
     b.onClick.add([target] {
         if (Factory* f = target.get()) f->BuyingNewFloor();

@@ -1,5 +1,6 @@
 #include "world/look/FloorLook.h"
 
+#include "core/SoundCues.h"
 #include "economy/Consumable.h"
 #include "economy/NumberFormat.h"
 #include "effects/buttons/EffectApplyButtonView.h"
@@ -53,6 +54,7 @@ void buildUpgradeButton(eng::GameObject& holder, Factory* factory, Floor& floor)
     auto& view = b.gameObject().addComponent<EffectApplyButtonView>();
     view.effect = look::readEffect(factory ? factory->content : nullptr, "UpgradeFloorEffect",
                                    factory, &floor);
+    view.appliedSound = sound_cues::UPGRADE;
     look::image(b.gameObject(), "Arrow", "art/ui/arrow_up.svg", {-50, 2}, {50, 50});
     auto cost = std::make_shared<IncrementalStatCost>();
     auto stat = std::make_shared<FloorStat>();

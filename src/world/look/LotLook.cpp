@@ -1,5 +1,6 @@
 #include "world/look/LotLook.h"
 
+#include "core/SoundCues.h"
 #include "economy/Consumable.h"
 #include "economy/NumberFormat.h"
 #include "effects/MinValue.h"
@@ -53,6 +54,7 @@ void buildBuyControl(eng::GameObject& holder, Lot& lot, content::Content* conten
         look::button(canvas.gameObject(), "Buy", "art/ui/button_green.svg", {0, -6}, {260, 86});
     auto& view = b.gameObject().addComponent<EffectApplyButtonView>();
     view.effect = look::readEffect(content, "BuyLotEffect", lot.GetFactory());
+    view.appliedSound = sound_cues::BUY;
     look.buyEffect = view.effect;
     look::image(b.gameObject(), "Coin", "art/ui/coin.svg", {-86, 2}, {58, 58});
     auto cost = std::make_shared<IncrementalStatCost>();
