@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/feedback/FloatingTexts.h"
 #include "ui/views/IValueValueTextView.h"
 #include "values/IncrementalStatValues.h"
 #include "values/SettableValue.h"
@@ -19,7 +20,6 @@
 #include "world/StorageBox.h"
 #include "world/StorageCollect.h"
 #include "world/StorageContainer.h"
-#include "world/look/FloatingText.h"
 #include "world/look/LookBuild.h"
 #include "world/look/WorldLayout.h"
 
@@ -162,8 +162,8 @@ void FactoryLook::Decorate(eng::GameObject& o, const std::string& ageFolder) {
     if (!factory) return;
     auto& self = o.addComponent<FactoryLook>();
     self.factory = eng::Ref<Factory>(factory);
-    factory->storeTextFX = FloatingText::MakeTemplate("StoreText", 0.55f, 30);
-    factory->storageStoreTextFX = FloatingText::MakeTemplate("StorageStoreText", 0.6f, 34);
+    factory->storeTextFX = FloatingTexts::MakeTemplate("StoreText", 0.55f, 30);
+    factory->storageStoreTextFX = FloatingTexts::MakeTemplate("StorageStoreText", 0.6f, 34);
 
     if (eng::GameObject* storage = factory->storageContainer.get())
         buildStorage(*factory, *storage, ageFolder, self);
