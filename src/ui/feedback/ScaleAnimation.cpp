@@ -64,64 +64,54 @@ void ScaleAnimation::OnEnable() {
                                .ease(scaleEase)
                                .loops(-1, eng::LoopType::Yoyo));
     if (rotationBounce) {
-        swing([t] { return t->localEulerAngles().z; },
-              [t](float z) {
-                  eng::Vec3 e = t->localEulerAngles();
-                  t->setLocalEulerAngles({e.x, e.y, z});
-              },
-              2 * rotationRange, rotationTime, rotationEase);
+        swing(
+            initialRotation_.z,
+            [t](float z) {
+                eng::Vec3 e = t->localEulerAngles();
+                t->setLocalEulerAngles({e.x, e.y, z});
+            },
+            2 * rotationRange, rotationTime, rotationEase);
     }
     eng::Ref<eng::RectTransform> rect(gameObject().getComponent<eng::RectTransform>());
+    // Sets the anchored x or y (the local one without a rectangle).
     auto along = [rect, t](int axis) {
-        return std::make_pair(std::function<float()>([rect, t, axis] {
-                                  const eng::Vec2 p =
-                                      rect ? rect->anchoredPosition() : t->localPosition().xy();
-                                  return axis == 0 ? p.x : p.y;
-                              }),
-                              std::function<void(float)>([rect, t, axis](float v) {
-                                  if (eng::RectTransform* r = rect.get()) {
-                                      eng::Vec2 p = r->anchoredPosition();
-                                      (axis == 0 ? p.x : p.y) = v;
-                                      r->setAnchoredPosition(p);
-                                  } else {
-                                      eng::Vec3 p = t->localPosition();
-                                      (axis == 0 ? p.x : p.y) = v;
-                                      t->setLocalPosition(p);
-                                  }
-                              }));
+        return [rect, t, axis](float v) {
+            if (eng::RectTransform* r = rect.get()) {
+                eng::Vec2 p = r->anchoredPosition();
+                (axis == 0 ? p.x : p.y) = v;
+                r->setAnchoredPosition(p);
+            } else {
+                eng::Vec3 p = t->localPosition();
+                (axis == 0 ? p.x : p.y) = v;
+                t->setLocalPosition(p);
+            }
+        };
     };
     if (horizontalBounce) {
         const float range = screenSize_.x * horizontalRange / 100;
         eng::log::infof("ScaleAnimation {0}: horizontal range {1}", name(), range);
-        auto [get, set] = along(0);
-        swing(get, set, range, horizontalTime, horizontalEase);
+        swing(initialPosition_.x, along(0), range, horizontalTime, horizontalEase);
     }
     if (verticalBounce) {
         const float range = screenSize_.y * verticalRange / 100;
         eng::log::infof("ScaleAnimation {0}: vertical range {1}", name(), range);
-        auto [get, set] = along(1);
-        swing(get, set, range, verticalTime, verticalEase);
+        swing(initialPosition_.y, along(1), range, verticalTime, verticalEase);
     }
 }
 
-void ScaleAnimation::swing(std::function<float()> get, std::function<void(float)> set, float range,
-                           float time, eng::Ease ease) {
+void ScaleAnimation::swing(float start, std::function<void(float)> set, float range, float time,
+                           eng::Ease ease) {
     eng::Tweens& tweens = eng::tweens();
     eng::GameObject& self = gameObject();
-    auto life = lifeToken();
-    bounces_.push_back(tweens.to(get, set, range / 2, time / 2)
-                           .relative()
+    const float high = start + range / 2;
+    // The swing back and forth waits for the first half-swing, then goes on from its end.
+    bounces_.push_back(
+        tweens.to([start] { return start; }, set, high, time / 2).ease(ease).target(self));
+    bounces_.push_back(tweens.to([high] { return high; }, set, high - range, time)
+                           .delay(time / 2)
                            .ease(ease)
-                           .target(self)
-                           .onComplete([this, life, get, set, range, time, ease] {
-                               if (!life->alive || !isActiveAndEnabled()) return;
-                               bounces_.push_back(eng::tweens()
-                                                      .to(get, set, -range, time)
-                                                      .relative()
-                                                      .ease(ease)
-                                                      .loops(-1, eng::LoopType::Yoyo)
-                                                      .target(gameObject()));
-                           }));
+                           .loops(-1, eng::LoopType::Yoyo)
+                           .target(self));
 }
 
 void ScaleAnimation::OnDisable() {

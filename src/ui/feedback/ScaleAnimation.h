@@ -52,9 +52,9 @@ public:
 private:
     void restore();
     void stop();
-    // Moves `get`/`set` by +half of `range` over half of `time`, then swings between there and
-    // `range` the other way for ever.
-    void swing(std::function<float()> get, std::function<void(float)> set, float range, float time,
+    // Moves a coordinate from `start` by half of `range` over half of `time`, then swings it
+    // between there and `range` the other way for ever.
+    void swing(float start, std::function<void(float)> set, float range, float time,
                eng::Ease ease);
 
     eng::Vec2 initialPosition_;  // anchored position (the local position without a rectangle)

@@ -17,7 +17,9 @@ void Shiner::Start() {
 }
 
 void Shiner::Update() {
-    if (sweeping() || eng::time().time() - lastShine < delay) return;
+    // A sweep started now plays from the start of this frame, so the pause is measured to then.
+    const eng::Time& time = eng::time();
+    if (sweeping() || time.time() - time.deltaTime() - lastShine < delay) return;
     Sweep();
 }
 
