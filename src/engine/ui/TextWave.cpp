@@ -8,11 +8,12 @@
 
 namespace eng {
 
-void TextWave::Awake() {
+void TextWave::linkLabel() {
     if (Label* label = gameObject().getComponent<Label>()) label->wave = Ref<TextWave>(this);
 }
 
 void TextWave::Play() {
+    linkLabel();  // a label added after the wave is found now
     elapsed_ = 0;
     playing_ = true;
 }

@@ -20,10 +20,12 @@ public:
     // Height of character `index` above its line now, canvas units (0 while not playing).
     float offsetOf(int index) const;
 
-    void Awake() override;
+    void Awake() override { linkLabel(); }
     void Update() override;
 
 private:
+    void linkLabel();
+
     float elapsed_ = 0;
     bool playing_ = false;
 };
