@@ -305,6 +305,22 @@ def glow():
     return s
 
 
+def shine():
+    """A slanted streak of light that sweeps across a button that can be pressed."""
+    s = Svg(64, 128, stroke=0)
+    # Bright along the streak's middle line, fading to nothing at both edges (the gradient runs
+    # across the slant).
+    along = (-24, 128)
+    length = math.hypot(*along)
+    across = (along[1] / length, -along[0] / length)
+    half = 14 * along[1] / length
+    x1, y1 = 32 - half * across[0], 64 - half * across[1]
+    x2, y2 = 32 + half * across[0], 64 + half * across[1]
+    streak = s.linear_abs([(0, WHITE, 0), (0.5, WHITE, 0.65), (1, WHITE, 0)], x1, y1, x2, y2)
+    s.poly([(30, 0), (58, 0), (34, 128), (6, 128)], streak, line=False)
+    return s
+
+
 def chest(open_):
     s = icon()
     if open_:
@@ -482,6 +498,7 @@ def sprites():
         ("gift_box.svg", gift_box()),
         ("gift_lid.svg", gift_lid()),
         ("glow.svg", glow()),
+        ("shine.svg", shine()),
         ("chest_closed.svg", chest(False)),
         ("chest_open.svg", chest(True)),
         ("button_green.svg", button(C["green"])),

@@ -15,8 +15,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTestDriver.h"
 #include "persistence/Keys.h"
+#include "ui/feedback/ScaleAnimation.h"
+#include "ui/feedback/Shiner.h"
 #include "values/IncrementalStatEmbedded.h"
 #include "values/Multiplier.h"
+#include "values/SettableValue.h"
 #include "values/TemporaryValue.h"
 #include "world/Factory.h"
 #include "world/FactoryIncrementalStat.h"
@@ -117,6 +120,38 @@ TEST_F(ControlsTest, NewFloorShortcutShowsOnlyWhenUsefulAndOutOfView) {
     NewFloorButton::scrollToTop = [&](float speed) { scrolledAt = speed; };
     find("WorldHud/NewFloor")->getComponent<NewFloorButton>()->OnClick();
     EXPECT_EQ(scrolledAt, NewFloorButton::TWEEN_SPEED);
+}
+
+// The buy-floor button pulses and shines while the floor is affordable; the collect button
+// pulses while the storage is full and holds money.
+TEST_F(ControlsTest, ButtonsDrawTheEyeWhileWorthPressing) {
+    start();
+    build(0, 0);
+    Factory& f = factory(0);
+    eng::GameObject* buy = find("Lots/Lot0/Factory/NewFloorButton/BuyFloor");
+    eng::GameObject* collect =
+        find("Lots/Lot0/Factory/Storage/Manual/CollectButton/CollectStorageMoney");
+    ASSERT_TRUE(buy && collect);
+    auto* buyPulse = buy->getComponent<ScaleAnimation>();
+    auto* shine = buy->getComponentInChildren<Shiner>(true);
+    auto* collectPulse = collect->getComponent<ScaleAnimation>();
+    ASSERT_TRUE(buyPulse && shine && collectPulse);
+    auto states = [&] {
+        return std::vector<bool>{buyPulse->enabled(), shine->enabled(), collectPulse->enabled()};
+    };
+    t.frames(2);
+    EXPECT_EQ(states(), (std::vector<bool>{false, false, false}));
+    money().Increment(f.floorCountStat->Cost(), true);
+    t.frames(2);
+    EXPECT_EQ(states(), (std::vector<bool>{true, true, false}));
+    f.storageValue->SetValue(100);
+    f.storageFilling->SetValue(0, 0, true);
+    t.frames(2);
+    EXPECT_EQ(states(), (std::vector<bool>{true, true, true}));
+    f.CollectStorage(1);
+    t.frames(2);
+    EXPECT_FALSE(collectPulse->enabled());
+    EXPECT_FLOAT_EQ(collect->transform().localScale().x, 1);
 }
 
 // New-features group: the floor keeps the hire button off until money covers the price; a hire

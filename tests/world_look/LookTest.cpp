@@ -7,13 +7,13 @@
 #include "engine/Engine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Label.h"
+#include "ui/feedback/TextFeedbackFX.h"
 #include "values/IncrementalStatEmbedded.h"
 #include "world/Factory.h"
 #include "world/Floor.h"
 #include "world/Product.h"
 #include "world/Worker.h"
 #include "world/WorkerSpeeder.h"
-#include "world/look/FloatingText.h"
 #include "world/look/FloorMotion.h"
 #include "world/look/ProductLook.h"
 #include "world/look/WorkerRig.h"
@@ -23,15 +23,6 @@ using namespace smokestack;
 
 namespace world_look_testing {
 namespace {
-
-TEST(FloatingTextCurve, RisesLinearlyAndFadesQuadratically) {
-    EXPECT_FLOAT_EQ(FloatingText::RiseAt(0, 1), 0);
-    EXPECT_FLOAT_EQ(FloatingText::RiseAt(0.5f, 1), 0.5f);
-    EXPECT_FLOAT_EQ(FloatingText::RiseAt(3, 1), 1);
-    EXPECT_FLOAT_EQ(FloatingText::OpacityAt(0, 1), 1);
-    EXPECT_FLOAT_EQ(FloatingText::OpacityAt(0.5f, 1), 0.75f);
-    EXPECT_FLOAT_EQ(FloatingText::OpacityAt(1, 1), 0);
-}
 
 TEST(WorkerRigPose, StrikesThePressAtThePressPoint) {
     // Raised before the press point, struck (forward and down) from it on, at rest at the end.
@@ -49,21 +40,22 @@ class LookTest : public GameWorldTest {};
 TEST_F(LookTest, StoredProductsShowTheirPrice) {
     start();
     build(0, 0);
-    run(3.5);  // the first product has passed the collect point
-    auto texts = t.scene().findAll<FloatingText>();
-    ASSERT_FALSE(texts.empty());
-    FloatingText& text = *texts.front();
-    EXPECT_EQ(text.label->text, "+2");
-    // Where it appeared: it has been rising for elapsed() seconds.
-    const float startY = text.transform().position().y -
-                         text.upMove * FloatingText::RiseAt(text.elapsed(), text.duration);
-    const float startAlpha = text.label->color.a;
-    const eng::Ref<FloatingText> ref(&text);
-    run(1.05);
+    auto firstText = [this]() -> TextFeedbackFX* {
+        auto texts = t.scene().findAll<TextFeedbackFX>();
+        return texts.empty() ? nullptr : texts.front();
+    };
+    // Until the first product passes the collect point.
+    for (int i = 0; i < 600 && !firstText(); ++i)
+        t.frame();
+    TextFeedbackFX* text = firstText();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text->text, "+2");
+    const float startY = text->transform().position().y;
+    const eng::Ref<TextFeedbackFX> ref(text);
+    run(text->duration + 0.05);
     ASSERT_TRUE(ref);
-    EXPECT_NEAR(ref->transform().position().y - startY, ref->upMove, 0.05f);
-    EXPECT_LT(ref->label->color.a, startAlpha);
-    EXPECT_NEAR(ref->label->color.a, 0, 0.01f);
+    EXPECT_NEAR(ref->transform().position().y - startY, ref->upMove, 0.02f);
+    EXPECT_NEAR(ref->text->color.a, 0, 0.01f);
     run(1.0);
     t.frame();
     EXPECT_FALSE(ref);

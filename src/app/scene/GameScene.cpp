@@ -13,6 +13,7 @@
 #include "economy/ResourcesManager.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RichTextSprites.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -57,6 +58,9 @@ void buildManagers(eng::Scene& scene, const content::Content& content,
     resources.diamonds = content.get<Consumable>("Diamonds");
     resources.iconCodes[ResourcesManager::Type::Money] = "<sprite=6>";
     resources.iconCodes[ResourcesManager::Type::Diamonds] = "<sprite=7>";
+    // The pictures those codes show in rich text (the money of a conveyor box, for one).
+    eng::RichTextSprites::setDefault(6, eng::SpriteLibrary::shared().get("art/ui/coin.svg"));
+    eng::RichTextSprites::setDefault(7, eng::SpriteLibrary::shared().get("art/ui/diamond.svg"));
     resources.bitTemplates[ResourcesManager::Type::Money] =
         rewardBit("CoinBit", "art/world/coin_bit.svg", 90);
     resources.bitTemplates[ResourcesManager::Type::Diamonds] =

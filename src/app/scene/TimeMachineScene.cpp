@@ -18,6 +18,7 @@
 #include "progression/AgeAccessors.h"
 #include "rewards/ComingSoonPopup.h"
 #include "tutorial/FadeMaskImage.h"
+#include "ui/feedback/Rotate.h"
 #include "ui/views/ComplexTextView.h"
 #include "ui/views/StringTextView.h"
 #include "values/ValueToString.h"
@@ -78,7 +79,9 @@ void buildBoard(eng::GameObject& spot, const std::shared_ptr<IEffect>& nextAge) 
     nameView.updateDelay = kViewsDelay;
 
     look::label(board.gameObject(), "Caption", "Factories complete", 34, {0, 42}, {410, 50});
-    look::image(board.gameObject(), "Gem", "art/world/gem_bit.svg", {-100, -40}, {84, 84});
+    look::image(board.gameObject(), "Gem", "art/world/gem_bit.svg", {-100, -40}, {84, 84})
+        .gameObject()
+        .addComponent<Rotate>();
     eng::Label& tokens = look::label(board.gameObject(), "Tokens", "0/0", 72, {40, -40}, {220, 96});
     auto& tokensView = tokens.gameObject().addComponent<ComplexTextView>();
     tokensView.formattedText = "{0}/{1}";

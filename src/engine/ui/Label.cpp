@@ -1,10 +1,57 @@
 #include "engine/ui/Label.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
 
+#include "engine/render/TextLayout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextWave.h"
 
 namespace eng {
+
+namespace {
+
+std::string colorTag(Color c) {
+    auto byte = [](float v) { return static_cast<int>(std::lround(clamp01(v) * 255)); };
+    char buffer[24];
+    std::snprintf(buffer, sizeof buffer, "<color=#%02X%02X%02X%02X>", byte(c.r), byte(c.g),
+                  byte(c.b), byte(c.a));
+    return buffer;
+}
+
+// The text cut into characters and inline pictures, each still readable as rich text on its
+// own (its colour tag kept); empty when the text has line breaks.
+std::vector<std::string> splitForWave(const std::string& text, bool rich) {
+    std::vector<std::string> pieces;
+    for (const TextSpan& span : parseRichText(text, rich)) {
+        switch (span.kind) {
+            case TextSpan::Kind::LineBreak:
+                return {};
+            case TextSpan::Kind::Sprite:
+                pieces.push_back(span.sheet.empty() ? "<sprite=" + std::to_string(span.index) + ">"
+                                                    : "<sprite=\"" + span.sheet + "\" index=" +
+                                                          std::to_string(span.index) + ">");
+                break;
+            case TextSpan::Kind::Text:
+                for (std::size_t i = 0; i < span.text.size();) {
+                    std::size_t n = 1;
+                    while (i + n < span.text.size() &&
+                           (static_cast<unsigned char>(span.text[i + n]) & 0xC0) == 0x80)
+                        ++n;
+                    std::string piece = span.text.substr(i, n);
+                    pieces.push_back(span.hasColor ? colorTag(span.color) + piece + "</color>"
+                                                   : piece);
+                    i += n;
+                }
+                break;
+        }
+    }
+    return pieces;
+}
+
+}  // namespace
 
 Vec2 Label::preferredSize(const TextMetrics& metrics) const {
     float width = 0;
@@ -65,7 +112,33 @@ void Label::draw(const UiDrawContext& c) const {
         t.gradientBottom = {gradientBottom.r * col.r, gradientBottom.g * col.g,
                             gradientBottom.b * col.b, gradientBottom.a * col.a};
     }
+    if (wave && wave->playing() && drawWave(c, t, t.fontSize / (scale > 0 ? scale : 1))) return;
     c.list.add(std::move(t));
+}
+
+bool Label::drawWave(const UiDrawContext& c, const DrawText& whole, float canvasFontSize) const {
+    if (wrap) return false;
+    const std::vector<std::string> pieces = splitForWave(text, rich);
+    if (pieces.empty()) return false;
+    const float scale = c.pixelScale();
+    const float width = c.metrics.measure(text, rich, canvasFontSize, 0).x * scale;
+    float left = whole.box.x;
+    if (align == TextAlign::Center) left += (whole.box.w - width) * 0.5f;
+    if (align == TextAlign::Right) left += whole.box.w - width;
+    std::string before;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const float x = before.empty() ? 0 : c.metrics.measure(before, rich, canvasFontSize, 0).x;
+        DrawText piece = whole;
+        piece.text = pieces[i];
+        piece.rich = rich;
+        piece.align = TextAlign::Left;
+        piece.box.x = left + x * scale;
+        piece.box.y += wave->offsetOf(static_cast<int>(i)) * scale;
+        piece.box.w = width;
+        c.list.add(std::move(piece));
+        before += pieces[i];
+    }
+    return true;
 }
 
 }  // namespace eng

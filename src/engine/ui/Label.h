@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "engine/Object.h"
 #include "engine/ui/Graphic.h"
 
 namespace eng {
+
+class TextWave;
 
 // Text in the element's rectangle, plain or rich (inline sprites and colour tags).
 class Label : public Graphic {
@@ -23,6 +26,9 @@ public:
     // Shrinks the font (down to fontSizeMin) until the text fits the rectangle.
     bool autoSize = false;
     float fontSizeMin = 12;
+    // Set by a TextWave on the same object: while it plays, each character is drawn on its own,
+    // raised by the wave.
+    Ref<TextWave> wave;
 
     void setText(std::string value) { text = std::move(value); }
 
@@ -34,6 +40,10 @@ public:
     void draw(const UiDrawContext& context) const override;
 
 private:
+    // Draws the text one character (or inline picture) at a time, each raised by the wave;
+    // false when the text cannot be split so (line breaks, wrapping).
+    bool drawWave(const UiDrawContext& context, const DrawText& whole, float canvasFontSize) const;
+
     // Last auto-size result, kept while the text and the box stay the same.
     mutable std::string fittedText_;
     mutable Vec2 fittedBox_{-1, -1};

@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/feedback/ButtonAttention.h"
+#include "ui/feedback/FloatingTexts.h"
 #include "ui/views/IValueValueTextView.h"
 #include "values/IncrementalStatValues.h"
 #include "values/SettableValue.h"
@@ -20,7 +22,6 @@
 #include "world/StorageBox.h"
 #include "world/StorageCollect.h"
 #include "world/StorageContainer.h"
-#include "world/look/FloatingText.h"
 #include "world/look/LookBuild.h"
 #include "world/look/WorldLayout.h"
 
@@ -63,6 +64,12 @@ void buildStorage(Factory& factory, eng::GameObject& storage, const std::string&
         auto& amount = look::valueText(b.gameObject(), "Amount", stored,
                                        static_cast<int>(NumberFormat::Amount), 40, {28, 2},
                                        {190, 58}, "Collect ");
+        // A full storage earns nothing more: the button pulses until it is collected.
+        ButtonAttention::PulseWhile(b.gameObject(), [target = eng::Ref<Factory>(&factory)] {
+            const Factory* f = target.get();
+            return f && f->storageFilling && !(f->storageFilling->Value() > 0) && f->storageValue &&
+                   f->storageValue->Value() > 0;
+        });
         room->collectMoneyBTN = eng::Ref<eng::Button>(&b);
         room->buttonImage = eng::Ref<eng::GameObject>(&b.gameObject());
         room->buttonTxt = eng::Ref<eng::GameObject>(&amount.gameObject());
@@ -114,6 +121,9 @@ void buildNewFloor(Factory& factory, eng::GameObject& holder) {
     cost->incrementalStat = stat;
     look::valueText(b.gameObject(), "Price", cost, static_cast<int>(NumberFormat::Amount), 38,
                     {24, -14}, {200, 44});
+    // Affordable, it pulses and a shine sweeps over it.
+    ButtonAttention::PulseWhile(b.gameObject(), ButtonAttention::WhileReady(b.gameObject()));
+    ButtonAttention::ShineWhile(b.gameObject(), ButtonAttention::WhileReady(b.gameObject()));
 }
 
 // The barrier with its two signs: the permit to buy, and the countdown of a wait.
@@ -167,8 +177,8 @@ void FactoryLook::Decorate(eng::GameObject& o, const std::string& ageFolder) {
     if (!factory) return;
     auto& self = o.addComponent<FactoryLook>();
     self.factory = eng::Ref<Factory>(factory);
-    factory->storeTextFX = FloatingText::MakeTemplate("StoreText", 0.55f, 30);
-    factory->storageStoreTextFX = FloatingText::MakeTemplate("StorageStoreText", 0.6f, 34);
+    factory->storeTextFX = FloatingTexts::MakeTemplate("StoreText", 0.55f, 30);
+    factory->storageStoreTextFX = FloatingTexts::MakeTemplate("StorageStoreText", 0.6f, 34, true);
 
     if (eng::GameObject* storage = factory->storageContainer.get())
         buildStorage(*factory, *storage, ageFolder, self);

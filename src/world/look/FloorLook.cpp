@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "ui/feedback/MovingOffset.h"
 #include "ui/views/IValueValueTextView.h"
 #include "ui/views/ValueSliderView.h"
 #include "values/IncrementalStatValues.h"
@@ -189,7 +190,7 @@ void FloorLook::Decorate(eng::GameObject& o, const std::string& ageFolder) {
                  {L::BELT_HEIGHT, L::BELT_HEIGHT}, {L::BELT_RIGHT - 0.13f, L::BELT_BOTTOM, 0},
                  {0, 0}, 4);
     auto& scroll = belt.gameObject().addComponent<BeltScroll>();
-    scroll.belt = eng::Ref<eng::SpriteRenderer>(&belt);
+    scroll.scroll = eng::Ref<MovingOffset>(&belt.gameObject().addComponent<MovingOffset>());
     scroll.speeder = floor->workerSpeeder;
 
     if (eng::GameObject* worker = floor->workerFigure.get()) {

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/SpriteRenderer.h"
+#include "ui/feedback/MovingOffset.h"
 #include "world/Floor.h"
 #include "world/Product.h"
 #include "world/WorkerSpeeder.h"
@@ -10,13 +11,11 @@
 namespace smokestack {
 
 void BeltScroll::Update() {
-    eng::SpriteRenderer* r = belt.get();
-    if (!r || unitsPerTile <= 0) return;
-    const WorkerSpeeder* s = speeder.get();
-    const float m = s ? s->currentSpeedMultiplier : 1.0f;
-    float x = r->offset.x + eng::time().deltaTime() * Product::MOVE_SPEED * m / unitsPerTile;
-    x -= static_cast<float>(static_cast<int>(x));
-    r->offset.x = x;
+    MovingOffset* s = scroll.get();
+    if (!s || unitsPerTile <= 0) return;
+    const WorkerSpeeder* tap = speeder.get();
+    const float m = tap ? tap->currentSpeedMultiplier : 1.0f;
+    s->speed = {Product::MOVE_SPEED * m / unitsPerTile, 0};
 }
 
 double TapGaugeValue::Value() const {

@@ -4,22 +4,21 @@
 #include "engine/Object.h"
 #include "values/IValue.h"
 
-namespace eng {
-class SpriteRenderer;
-}
-
 namespace smokestack {
 
 class Floor;
+class MovingOffset;
 class WorkerSpeeder;
 
-// Scrolls the belt's picture with the products (faster while the floor is tapped).
+// Keeps the belt's picture scrolling (its MovingOffset) with the products on it, faster while
+// the floor is tapped. Runs before the scroll of the frame.
 class BeltScroll : public eng::Component {
 public:
-    eng::Ref<eng::SpriteRenderer> belt;
+    eng::Ref<MovingOffset> scroll;
     eng::Ref<WorkerSpeeder> speeder;
     float unitsPerTile = 1;
 
+    int executionOrder() const override { return -1; }
     void Update() override;
 };
 

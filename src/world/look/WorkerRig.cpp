@@ -6,8 +6,11 @@
 #include "engine/Animator.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "ui/feedback/AnimatorSpeedSetter.h"
 #include "values/IValue.h"
 #include "world/Floor.h"
+#include "world/FloorAccessors.h"
+#include "world/SelfAccessors.h"
 #include "world/Worker.h"
 #include "world/look/LookBuild.h"
 
@@ -102,6 +105,13 @@ WorkerRig& WorkerRig::Build(eng::GameObject& worker, int headVariant) {
             for (int band = 1; band <= 5; ++band)
                 animator->addState("Button_" + std::string(age) + std::to_string(band),
                                    {1.0f, true});
+        // One loop per product: the loop follows the floor's speed, taps included (the tap
+        // multiplier changes it without an event, hence every frame).
+        auto speed = std::make_shared<FloorCurrentSpeed>();
+        speed->floor = std::make_shared<FloorSelf>(worker.getComponentInParent<Floor>(true));
+        auto& setter = worker.addComponent<AnimatorSpeedSetter>();
+        setter.speed = speed;
+        setter.updateContinually = true;
     }
     return rig;
 }
@@ -127,11 +137,6 @@ void WorkerRig::dress(const std::string& folder) {
 void WorkerRig::Update() {
     eng::Animator* player = animator.get();
     if (!player) return;
-    // One loop per product: the loop follows the floor's speed, taps included.
-    if (Floor* f = floor.get(); f && f->currentSpeed) {
-        const double speed = f->currentSpeed->Value();
-        player->speed = speed > 0 ? static_cast<float>(speed) : 0.0f;
-    }
     dress(PartsFolder(player->currentState()));
     const float t = player->normalizedTime();
     const float phase = t - std::floor(t);

@@ -5,6 +5,7 @@
 #include "core/GameHooks.h"
 #include "engine/render/SpriteLibrary.h"
 #include "progression/AgesManager.h"
+#include "ui/feedback/FloatingTexts.h"
 #include "values/Multiplier.h"
 #include "world/Product.h"
 #include "world/WorldTemplates.h"
@@ -13,7 +14,6 @@
 #include "world/controls/FloorInfo.h"
 #include "world/controls/ProfitSpeedStatus.h"
 #include "world/look/FactoryLook.h"
-#include "world/look/FloatingText.h"
 #include "world/look/FloorLook.h"
 #include "world/look/LotLook.h"
 #include "world/look/ProductLook.h"
@@ -38,7 +38,7 @@ void WorldLook::Install() {
     };
     WorldTemplates::decorateBox = [](eng::GameObject& box) { BoxLook::Decorate(box); };
     Product::decorate = &ProductLook::Decorate;
-    FloatingText::InstallHook();
+    FloatingTexts::InstallHook();
     BuyWorkerButton::InstallHooks();
     FloorInfoPopup::InstallHooks();
     FactoryGemFeedback::InstallHooks();
