@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/GameHooks.h"
+#include "core/SoundCues.h"
 #include "economy/views/ResourceView.h"
 #include "engine/Engine.h"
 #include "engine/Tweens.h"
@@ -151,6 +152,7 @@ eng::Routine FlySpawnsManager::burst(eng::PrefabPtr bitTemplate, int count,
                         if (eng::GameObject* b = flying.get()) eng::scene().destroy(*b);
                         eng::GameObject* t = target.get();
                         if (FlySpawnsManager* m = self.get(); m && t) m->pop(*t);
+                        playSound(sound_cues::COIN_LAND);
                         if (bitCallback) bitCallback(i, count);
                     });
             }
