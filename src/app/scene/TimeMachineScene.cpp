@@ -25,6 +25,7 @@
 #include "world/LotSelector.h"
 #include "world/LotsContainer.h"
 #include "world/look/LookBuild.h"
+#include "world/look/LotControlsFade.h"
 #include "world/look/WorldLayout.h"
 
 namespace smokestack::scene {
@@ -136,6 +137,8 @@ void buildTimeMachine(eng::Scene& scene, const content::Content& content) {
                  {0, kMachineBottom, 0}, {0.5f, 0.0f});
     buildBoard(spot, nextAge);
     buildNextAgeButton(spot, nextAge);
+    // Its board and button show only while the camera looks at it, as a lot's controls do.
+    spot.addComponent<LotControlsFade>();
     buildComingSoonPopup(scene, content);
     FadeMaskImage::Create(scene);
 }
