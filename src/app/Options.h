@@ -24,6 +24,7 @@ struct Options {
     int frames = 0;                                     // with screenshot: frames to draw first
     bool infiniteMoney = false;                         // the test switch: nothing costs money
     bool frameTimes = false;                            // in a window: print the frame times
+    bool verbose = false;  // the console shows information lines too, not only warnings/errors
     bool autoplay = false;            // headless: the automatic player plays a fresh game
     std::filesystem::path reportDir;  // with autoplay: where the pacing report goes
     std::string strategy;             // with autoplay: the strategy asset; empty: AutoPlay

@@ -9,7 +9,7 @@ namespace eng::log {
 namespace {
 struct State {
     std::ofstream file;
-    bool echoInfo = true;
+    bool echoInfo = false;
     std::map<int, Sink> sinks;
     int nextSink = 1;
 };
@@ -21,8 +21,10 @@ State& state() {
 
 void write(Level level, std::string_view line) {
     State& s = state();
-    const char* tag = level == Level::Error ? "[error] " : "[info] ";
-    if (level == Level::Error || s.echoInfo) {
+    const char* tag = level == Level::Error     ? "[error] "
+                      : level == Level::Warning ? "[warning] "
+                                                : "[info] ";
+    if (level != Level::Info || s.echoInfo) {
         std::fprintf(stderr, "%s%.*s\n", tag, static_cast<int>(line.size()), line.data());
     }
     if (s.file.is_open()) {

@@ -113,8 +113,8 @@ bool readKey(ObjectReader& r, const Json& j, const std::string& path, eng::Keyfr
         }
         for (const Json& n : j)
             if (!content::fitsFloat(n.get<double>())) {
-                r.context().error(path, "the number " + n.dump() +
-                                            " is beyond single precision (up to 3.4e38)");
+                r.context().error(
+                    path, "the number " + n.dump() + " is beyond single precision (up to 3.4e38)");
                 return false;
             }
         key.time = j[0].get<float>();

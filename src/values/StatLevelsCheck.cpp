@@ -21,8 +21,8 @@ void checkLevels(content::ContentContext& context, const IncrementalStatCore& st
     int highest = initialLevel > INT_MAX - past ? INT_MAX : initialLevel + past;
     if (std::optional<double> max = contentNumber(stat.maxLevel)) {
         if (*max < 0) {
-            context.error(path + ".maxLevel", "the highest level must be 0 or more; found " +
-                                                  eng::toText(*max));
+            context.error(path + ".maxLevel",
+                          "the highest level must be 0 or more; found " + eng::toText(*max));
             return;
         }
         highest = WholeNumber(*max);

@@ -72,7 +72,8 @@ std::vector<int> groups(const Graph& g, int& groupCount) {
             }
             const int done = v;
             calls.pop_back();
-            if (!calls.empty()) low[calls.back().first] = std::min(low[calls.back().first], low[done]);
+            if (!calls.empty())
+                low[calls.back().first] = std::min(low[calls.back().first], low[done]);
             if (low[done] == index[done]) {
                 int w;
                 do {
