@@ -4,6 +4,8 @@
 
 #include "core/content/Content.h"
 #include "core/content/GameKinds.h"
+#include "support/TestEngine.h"
+#include "values/IValue.h"
 
 using namespace smokestack;
 using content::Content;
@@ -108,7 +110,8 @@ TEST(ContentCheck, RefusesContentThatCannotBePlayed) {
     }
 }
 
-TEST(ContentCheck, EveryReferenceCycleIsReported) {
+TEST(ContentCheck, EveryReferenceCycleIsReportedAndTakenApart) {
+    testing_support::TestEngine t;
     // D, E and F hold three cycles: D-E, D-F and D-E-F.
     auto content = load(R"j({
         "D": {"type": "Variable", "baseMultipliers": ["@E", "@F"]},
@@ -122,6 +125,9 @@ TEST(ContentCheck, EveryReferenceCycleIsReported) {
     EXPECT_EQ(cycles, (std::vector<std::string>{
                           "reference cycle D -> E -> D", "reference cycle D -> E -> F -> D",
                           "reference cycle D -> F -> D", "reference cycle G -> G"}));
+    // Nothing on a cycle reads itself any more (and the content frees its objects).
+    for (const char* name : {"D", "E", "F", "G"})
+        EXPECT_EQ(content->get<IValue>(name)->Value(), 1) << name;
 }
 
 TEST(ContentCheck, AcceptsWhatOnlyLooksLikeAFault) {

@@ -20,6 +20,30 @@ void ContentContext::error(const std::string& path, const std::string& message) 
     errors_.push_back({file_, path, message});
 }
 
+void ContentContext::withdrawReferences(const std::string& path) {
+    std::erase_if(references_, [&](const Reference& r) {
+        if (!r.path.starts_with(path)) return false;
+        return r.path.size() == path.size() || r.path[path.size()] == '.' ||
+               r.path[path.size()] == '[';
+    });
+}
+
+void ContentContext::readAgainWithout(AssetRecord& record, const std::vector<std::string>& names) {
+    Scope leftOut;
+    for (const std::string& name : names)
+        leftOut[name] = nullptr;
+    const std::size_t faults = errors_.size();
+    const bool checking = checkingContent_;
+    checkingContent_ = false;
+    scopes_.push_back(std::move(leftOut));
+    ObjectReader reader(*this, record.definition, record.name);
+    registry_.find(record.type)->read(*record.object, reader);
+    reader.finish();
+    scopes_.pop_back();
+    checkingContent_ = checking;
+    errors_.resize(faults);
+}
+
 void ContentContext::afterReading(std::function<void()> check) {
     if (checkingContent_) checksAfterReading_.emplace_back(file_, std::move(check));
 }

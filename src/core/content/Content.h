@@ -60,6 +60,13 @@ public:
     // While the loader reads the asset `name` (null: none), the references met are recorded.
     void setReadingAsset(const std::string* name) { readingAsset_ = name; }
     const std::vector<Reference>& references() const { return references_; }
+    // The object read at `path` was left out (its fault reported): the references met inside
+    // it no longer hold.
+    void withdrawReferences(const std::string& path);
+    // Reads an asset again into its object with the references to `names` read as absent, and
+    // no fault reported: what takes a reference cycle apart once it is reported, so that no
+    // value on it reads itself and no object owns itself.
+    void readAgainWithout(AssetRecord& record, const std::vector<std::string>& names);
     // References read while one is alive only name an asset (to find what it belongs to, say):
     // its value is not read through them, so they make no reference cycle.
     class NameOnly {

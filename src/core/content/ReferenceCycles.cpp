@@ -176,15 +176,21 @@ void reportReferenceCycles(ContentContext& context) {
         bool complete = true;
         for (const auto& cycle : cyclesOf(g, group, m, complete))
             reportCycle(context, cycle);
-        if (complete) continue;
-        std::string names;
-        for (std::size_t i = 0; i < m.size() && i < kMaxNamesListed; ++i)
-            names += (names.empty() ? "" : ", ") + *g.names[m[i]];
-        if (m.size() > kMaxNamesListed)
-            names += " and " + std::to_string(m.size() - kMaxNamesListed) + " more assets";
-        const AssetRecord& record = context.assets().find(*g.names[v])->second;
-        context.setFile(record.file);
-        context.error(*g.names[v], "further reference cycles among " + names);
+        if (!complete) {
+            std::string names;
+            for (std::size_t i = 0; i < m.size() && i < kMaxNamesListed; ++i)
+                names += (names.empty() ? "" : ", ") + *g.names[m[i]];
+            if (m.size() > kMaxNamesListed)
+                names += " and " + std::to_string(m.size() - kMaxNamesListed) + " more assets";
+            const AssetRecord& record = context.assets().find(*g.names[v])->second;
+            context.setFile(record.file);
+            context.error(*g.names[v], "further reference cycles among " + names);
+        }
+        std::vector<std::string> names;
+        for (int member : m)
+            names.push_back(*g.names[member]);
+        for (const std::string& name : names)
+            context.readAgainWithout(context.assets().find(name)->second, names);
     }
     context.setFile("");
 }
