@@ -1,11 +1,11 @@
 #include "core/content/Content.h"
 
-#include "core/content/ContentJson.h"
-#include "core/content/ReferenceCycles.h"
-
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+
+#include "core/content/ContentJson.h"
+#include "core/content/ReferenceCycles.h"
 
 namespace smokestack::content {
 
