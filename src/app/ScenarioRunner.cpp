@@ -57,9 +57,10 @@ bool toNumberWithin(const std::string& text, double lowest, double highest, doub
 
 // Limits of the steps that run the game: far beyond any test, and within what the engine can
 // count (frames as an integer, the clock in 100-ns ticks, pointer positions as floats).
-constexpr double kMaxFrames = 10'000'000;   // about 46 hours at 60 frames a second
-constexpr double kMaxSeconds = 10'000'000;  // about 116 days of game time
-constexpr double kMaxPixels = 1'000'000;
+constexpr long kMaxFrames = 10'000'000;   // about 46 hours at 60 frames a second
+constexpr long kMaxSeconds = 10'000'000;  // about 116 days of game time
+constexpr long kMaxPixels = 1'000'000;
+constexpr auto kMaxShift = static_cast<long>(eng::UtcClock::kMaxShiftSeconds);
 
 // How each step is written: its words (the step included), and its form for faults.
 struct StepForm {
@@ -192,8 +193,7 @@ ScenarioRunner::Result ScenarioRunner::runLine(const std::string& line) {
     } else if (step == "background") {
         double s;
         if (!toNumber(w[1], s) || !eng::UtcClock::isShiftInRange(s))
-            return fail(
-                eng::format("expected seconds from -{0} to {0}", eng::UtcClock::kMaxShiftSeconds));
+            return fail(eng::format("expected seconds from -{0} to {0}", kMaxShift));
         engine_.simulatePause(s);
         driver.frames(1);
     } else if (step == "expect-pref") {
