@@ -15,10 +15,6 @@ namespace {
 
 constexpr long kMaxWholeNumbers = 1000;
 
-std::string text(double n) {
-    return eng::toText(n);
-}
-
 }  // namespace
 
 void checkFormulaAtInputs(content::ContentContext& context, const MappingFunction& function,
@@ -35,7 +31,7 @@ void checkFormulaAtInputs(content::ContentContext& context, const MappingFunctio
         double* slot = formula.ParameterSlot(p.name);
         if (!slot) continue;
         *slot = contentNumber(p.value).value_or(1);
-        given += (given.empty() ? "" : ", ") + p.name + " = " + text(*slot);
+        given += (given.empty() ? "" : ", ") + p.name + " = " + eng::toText(*slot);
         if (p.name == "value") input = nullptr;  // the parameter is what the formula reads
     }
     for (const std::string& name : formula.parameterNames()) {
@@ -68,7 +64,7 @@ void checkFormulaAtInputs(content::ContentContext& context, const MappingFunctio
                 dividedByZero = i;
         }
     auto where = [&](std::size_t i) {
-        return (input ? " at " + inputName + " " + text(inputs[i]) : "") + given;
+        return (input ? " at " + inputName + " " + eng::toText(inputs[i]) : "") + given;
     };
     if (dividedByZero < notANumber)
         context.error(path, "the formula \"" + function.formula + "\" divides by zero" +
