@@ -1,8 +1,11 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <sstream>
+
+#include "engine/UtcClock.h"
 
 namespace smokestack {
 
@@ -15,10 +18,21 @@ struct OptionSpec {
     std::function<bool(Options&, const std::string&)> apply;
 };
 
+// A finite number written in full ("nan" and "inf" are not numbers here).
 bool parseDouble(const std::string& text, double& out) {
     auto r = std::from_chars(text.data(), text.data() + text.size(), out);
-    return r.ec == std::errc{} && r.ptr == text.data() + text.size();
+    return r.ec == std::errc{} && r.ptr == text.data() + text.size() && std::isfinite(out);
 }
+
+bool parseDoubleWithin(const std::string& text, double lowest, double highest, double& out) {
+    double v;
+    if (!parseDouble(text, v) || v < lowest || v > highest) return false;
+    out = v;
+    return true;
+}
+
+constexpr double kMaxSimSeconds = 1e9;  // about 31 years of game time
+constexpr double kMaxTimeScale = 10000;
 
 bool parseInt(const std::string& text, std::int32_t& out) {
     auto r = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -44,10 +58,11 @@ const std::vector<OptionSpec>& specs() {
         {"--headless", nullptr, "Run without a window (no drawing, no input).",
          [](Options& o, const std::string&) { return o.headless = true; }},
         {"--sim-seconds", "S",
-         "Headless: run S seconds of game time in steps of 1/60 s as fast as possible, then exit.",
+         "Headless: run S seconds of game time (at most 1e9) in steps of 1/60 s as fast as "
+         "possible, then exit.",
          [](Options& o, const std::string& v) {
              double s;
-             if (!parseDouble(v, s) || s < 0) return false;
+             if (!parseDoubleWithin(v, 0, kMaxSimSeconds, s)) return false;
              o.simSeconds = s;
              return true;
          }},
@@ -64,8 +79,12 @@ const std::vector<OptionSpec>& specs() {
              return !v.empty();
          }},
         {"--clock-offset", "SECONDS",
-         "Shift the UTC clock by SECONDS (positive: the future), to try offline progress.",
-         [](Options& o, const std::string& v) { return parseDouble(v, o.clockOffsetSeconds); }},
+         "Shift the UTC clock by SECONDS (positive: the future; at most 1e10 either way), to try "
+         "offline progress.",
+         [](Options& o, const std::string& v) {
+             return parseDoubleWithin(v, -eng::UtcClock::kMaxShiftSeconds,
+                                      eng::UtcClock::kMaxShiftSeconds, o.clockOffsetSeconds);
+         }},
         {"--seed", "N", "Seed the shared random generator with the integer N.",
          [](Options& o, const std::string& v) {
              std::int32_t n;
@@ -116,10 +135,14 @@ const std::vector<OptionSpec>& specs() {
         {"--infinite-money", nullptr,
          "Test switch: every price is affordable and nothing is spent.",
          [](Options& o, const std::string&) { return o.infiniteMoney = true; }},
-        {"--time-scale", "X", "Run the game clock X times faster (0 freezes it).",
+        {"--time-scale", "X", "Run the game clock X times faster (0 freezes it; at most 10000).",
          [](Options& o, const std::string& v) {
-             return parseDouble(v, o.timeScale) && o.timeScale >= 0;
+             return parseDoubleWithin(v, 0, kMaxTimeScale, o.timeScale);
          }},
+        {"--verbose", nullptr,
+         "Print the log's information lines on the console too (it always shows warnings and "
+         "errors; the log file keeps every line).",
+         [](Options& o, const std::string&) { return o.verbose = true; }},
         {"--autoplay", nullptr,
          "Headless: the automatic player plays a fresh game (a new data folder unless "
          "--data-dir is given) for --sim-seconds of game time (default 6 h), in frames of 1/60 s "
@@ -165,7 +188,8 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
         if (optionalArgument && !inlineValue) {
             if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) value = args[++i];
         } else if (spec->argument && !inlineValue) {
-            if (i + 1 >= args.size()) {
+            // The next option is not a value: "--frames --headless" lacks the N.
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
                 error = std::string("option ") + spec->name + " needs " + spec->argument;
                 return std::nullopt;
             }

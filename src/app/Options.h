@@ -26,6 +26,7 @@ struct Options {
     bool frameTimes = false;                            // in a window: print the frame times
     int windowWidth = 0;   // with windowHeight: the window's (or headless screen's) size in
     int windowHeight = 0;  // pixels; 0: the default phone shape
+    bool verbose = false;  // the console shows information lines too, not only warnings/errors
     bool autoplay = false;            // headless: the automatic player plays a fresh game
     std::filesystem::path reportDir;  // with autoplay: where the pacing report goes
     std::string strategy;             // with autoplay: the strategy asset; empty: AutoPlay

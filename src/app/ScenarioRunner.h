@@ -32,14 +32,19 @@ class Content;
 //   screenshot FILE               save the frame (in a window), skipped headless
 //   log TEXT                      write TEXT to the log
 //
-// OP is one of = != < <= > >= ~ (~ is equal within 0.1 %). The run stops at the first
-// expectation that fails; the result names the line.
+// OP is one of = != < <= > >= ~ (~ is equal within 0.1 %). Numbers are finite and within the
+// step's limits (frames and seconds from 0 to 10^7, background seconds either way up to 10^10,
+// pixels up to 10^6); a line that is not one of these steps, fully written, is a fault. The run
+// stops at the first fault or failed expectation; the result names the line.
 class ScenarioRunner {
 public:
     struct Result {
         bool ok = true;
-        int line = 0;
+        int line = 0;  // 0: no line (the file could not be read)
         std::string message;
+
+        // "line N: message", or the message alone when no line is at fault.
+        std::string failure() const;
     };
 
     ScenarioRunner(eng::Engine& engine, const content::Content* content);

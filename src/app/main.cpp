@@ -93,8 +93,7 @@ int run(const smokestack::Options& options) {
         if (result.ok) {
             std::printf("scenario passed: %s\n", options.scenario.c_str());
         } else {
-            std::fprintf(stderr, "scenario failed at line %d: %s\n", result.line,
-                         result.message.c_str());
+            std::fprintf(stderr, "scenario failed: %s\n", result.failure().c_str());
             status = EXIT_FAILURE;
         }
     } else if (options.headless) {
@@ -117,6 +116,7 @@ int main(int argc, char** argv) {
                      smokestack::Options::usage().c_str());
         return 2;
     }
+    eng::log::setEchoInfo(options->verbose);
     if (options->help) {
         std::fputs(smokestack::Options::usage().c_str(), stdout);
         return EXIT_SUCCESS;

@@ -50,7 +50,8 @@ struct GameHooks {
     static inline std::function<double()> totalStorageValue;
     // The timers of every lot of the lot container, in lot order (empty or unset: no lots).
     static inline std::function<std::vector<LotTimers>()> lotTimers;
-    // True when the pointer is over an element of the screen interface (unset: never).
+    // True when the pointer is over an element of the screen interface (unset: the engine's
+    // pointer routing answers).
     static inline std::function<bool()> pointerOverScreenInterface;
     // Hands the notification builders to the local notification service, in order. Each call
     // replaces the builders handed before (the app shell hands them again after a scene reload).

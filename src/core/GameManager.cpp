@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "core/GameHooks.h"
+#include "engine/Engine.h"
 #include "engine/PrefsStore.h"
+#include "engine/ui/EventSystem.h"
 #include "persistence/DataManager.h"
 #include "persistence/Keys.h"
 
@@ -49,7 +51,10 @@ void GameManager::SwitchGroup() {
 }
 
 bool GameManager::IsPointerOverUIElement() {
-    return GameHooks::pointerOverScreenInterface && GameHooks::pointerOverScreenInterface();
+    if (GameHooks::pointerOverScreenInterface) return GameHooks::pointerOverScreenInterface();
+    if (!eng::Engine::hasCurrent()) return false;
+    // The screen-space hit test of the pointer routing, at the pointer's current position.
+    return eng::pointerOverUi(eng::engine().input().position());
 }
 
 NotificationJob GameManager::FactoriesFullNotification() {

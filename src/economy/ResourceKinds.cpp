@@ -1,7 +1,10 @@
 #include "economy/ResourceKinds.h"
 
+#include <cmath>
 #include <string>
+#include <vector>
 
+#include "core/content/Content.h"
 #include "core/content/ContentRegistry.h"
 #include "core/content/ObjectReader.h"
 #include "economy/Consumable.h"
@@ -13,6 +16,7 @@
 #include "economy/NonConsumable.h"
 #include "economy/ResourceValue.h"
 #include "values/Adapters.h"
+#include "values/FormulaInputsCheck.h"
 #include "values/MappingKinds.h"
 
 namespace smokestack {
@@ -32,6 +36,14 @@ void readBoundFields(Bound& resource, ObjectReader& r) {
     readResourceFields(resource, r);
     resource.boundConsumable = r.requiredObject<Consumable>("boundConsumable");
     resource.mappingFunction = readMappingFunction(r, "mappingFunction");
+    content::ContentContext& context = r.context();
+    context.afterReading([&context, &resource, path = r.path() + ".mappingFunction"] {
+        // The bound follows amounts earned: nothing at first, then any number.
+        std::vector<double> amounts{0};
+        for (int power = 0; power <= 30; ++power)
+            amounts.push_back(std::pow(10.0, power));
+        checkFormulaAtInputs(context, *resource.mappingFunction, path, amounts, "amount");
+    });
 }
 
 // A constant delay must be positive: 0 would earn without end, a negative one never.

@@ -64,10 +64,12 @@ EffectList readMembers(ObjectReader& r, std::string_view field) {
     for (std::size_t i = 0; i < members.size(); ++i) {
         std::set<const IEffect*> seen;
         if (!leadsTo(members[i].get(), holder, seen)) continue;
-        r.fieldError(std::string(field) + "[" + std::to_string(i) + "]",
+        const std::string member = std::string(field) + "[" + std::to_string(i) + "]";
+        r.fieldError(member,
                      "this member leads back to the effect that holds it (an effect cannot "
                      "contain itself)");
         members[i] = nullptr;
+        r.context().withdrawReferences(r.path() + "." + member);
     }
     return members;
 }

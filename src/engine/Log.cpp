@@ -10,7 +10,7 @@ namespace eng::log {
 namespace {
 struct State {
     std::ofstream file;
-    bool echoInfo = true;
+    bool echoInfo = false;
     bool debugLines = std::getenv("SMOKESTACK_LOG_DEBUG") != nullptr;
     std::map<int, Sink> sinks;
     int nextSink = 1;

@@ -15,12 +15,16 @@ enum class Level { Debug, Info, Warning, Error };
 
 using Sink = std::function<void(Level, std::string_view)>;
 
-// Writes one line at the given level to standard error, the log file (when opened) and every
-// extra sink (tests capture lines this way).
+// Writes one line at the given level to the log file (when opened), every extra sink (tests
+// capture lines this way) and standard error: warnings and errors always, information lines
+// only when echoed (setEchoInfo, the --verbose option).
 void write(Level level, std::string_view line);
 
 inline void info(std::string_view line) {
     write(Level::Info, line);
+}
+inline void warning(std::string_view line) {
+    write(Level::Warning, line);
 }
 inline void error(std::string_view line) {
     write(Level::Error, line);
@@ -51,7 +55,8 @@ void errorf(std::string_view pattern, const A&... args) {
 // Opens (appends to) the log file; lines before this go to standard error only.
 void openFile(const std::filesystem::path& file);
 void closeFile();
-// Information lines can be kept off standard error (errors always go there).
+// Whether information lines also go to standard error (off unless set; warnings and errors
+// always go there).
 void setEchoInfo(bool echo);
 bool echoInfo();
 // Debug lines on standard error and in the log file; off unless $SMOKESTACK_LOG_DEBUG is set.

@@ -11,6 +11,13 @@ public:
     // Ticks from 0001-01-01 to the Unix epoch 1970-01-01.
     static constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 
+    // The largest shift either way that a user may ask for (about 317 years): any such shift
+    // keeps the tick count far from its ends. NaN and infinities are out of range too.
+    static constexpr double kMaxShiftSeconds = 1e10;
+    static bool isShiftInRange(double seconds) {
+        return seconds >= -kMaxShiftSeconds && seconds <= kMaxShiftSeconds;
+    }
+
     virtual ~UtcClock() = default;
     virtual std::int64_t nowTicks() const = 0;
     // Moves the clock forward (or back, when negative) by this many seconds.

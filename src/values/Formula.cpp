@@ -257,14 +257,14 @@ Formula::Formula(std::string_view text) : text_(text) {
         parser_->SetVarFactory(&Formula::onNewParameter, this);
         parser_->SetExpr(prepared);
         // The library compiles on its first evaluation; do it now so faults show up here.
-        compiling_ = true;
+        drawNothing_ = true;
         parser_->Eval();
-        compiling_ = false;
+        drawNothing_ = false;
         if (parser_->GetNumResults() != 1) error_ = "a formula computes one number";
     } catch (const mu::ParserError& e) {
         error_ = e.GetMsg();
     }
-    compiling_ = false;
+    drawNothing_ = false;
     if (!error_.empty()) parser_.reset();
 }
 
@@ -288,7 +288,7 @@ double* Formula::onNewParameter(const char* name, void* formula) {
 }
 
 double Formula::drawRandom(void* formula) {
-    if (static_cast<Formula*>(formula)->compiling_) return 0;
+    if (static_cast<Formula*>(formula)->drawNothing_) return 0;
     if (eng::Engine::hasCurrent()) return eng::random().value();
     static eng::Random standalone;  // tools and checks that run without an engine
     return standalone.value();
@@ -308,6 +308,13 @@ double Formula::Evaluate() const {
     } catch (const mu::ParserError&) {
         return std::numeric_limits<double>::quiet_NaN();
     }
+}
+
+double Formula::EvaluateWithoutDrawing() const {
+    drawNothing_ = true;
+    const double result = Evaluate();
+    drawNothing_ = false;
+    return result;
 }
 
 std::string Formula::Check(std::string_view text) {

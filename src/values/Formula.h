@@ -49,6 +49,8 @@ public:
 
     // The formula's number; NaN when it did not parse or cannot be computed.
     double Evaluate() const;
+    // The same with rnd() at 0, drawing nothing from the game's generator (for checks).
+    double EvaluateWithoutDrawing() const;
 
     // Why `text` is not a formula; empty when it is.
     static std::string Check(std::string_view text);
@@ -66,7 +68,7 @@ private:
     std::unique_ptr<Parser> parser_;
     std::vector<std::string> names_;
     mutable std::deque<double> values_;  // stable addresses, one per name
-    bool compiling_ = false;             // while parsing, rnd() draws nothing
+    mutable bool drawNothing_ = false;   // while parsing or checking, rnd() is 0
 };
 
 }  // namespace smokestack

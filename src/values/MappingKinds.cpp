@@ -8,6 +8,8 @@
 #include "core/content/ObjectReader.h"
 #include "engine/Easing.h"
 #include "values/CalculatedValue.h"
+#include "values/ContentNumber.h"
+#include "values/FormulaInputsCheck.h"
 #include "values/MappingFunction.h"
 
 namespace smokestack {
@@ -109,6 +111,12 @@ bool readKey(ObjectReader& r, const Json& j, const std::string& path, eng::Keyfr
                               "a key is [time, value] or [time, value, inTangent, outTangent]");
             return false;
         }
+        for (const Json& n : j)
+            if (!content::fitsFloat(n.get<double>())) {
+                r.context().error(
+                    path, "the number " + n.dump() + " is beyond single precision (up to 3.4e38)");
+                return false;
+            }
         key.time = j[0].get<float>();
         key.value = j[1].get<float>();
         if (j.size() == 4) {
@@ -196,6 +204,11 @@ void registerMappingKinds(content::ContentRegistry& registry) {
     registry.add<CalculatedValue>("CalculatedValue", [](CalculatedValue& v, ObjectReader& r) {
         v.inputValue = r.requiredObject<IValue>("inputValue");
         v.mappingFunction = readMappingFunction(r, "mappingFunction");
+        content::ContentContext& context = r.context();
+        context.afterReading([&context, &v, path = r.path() + ".mappingFunction"] {
+            const double input = contentNumber(v.inputValue).value_or(1);
+            checkFormulaAtInputs(context, *v.mappingFunction, path, {input}, "input");
+        });
     });
 }
 

@@ -10,6 +10,7 @@
 #include "values/IncrementalStatEmbedded.h"
 #include "values/IncrementalStatValues.h"
 #include "values/MappingKinds.h"
+#include "values/StatLevelsCheck.h"
 #include "values/ValueKinds.h"
 
 namespace smokestack {
@@ -102,6 +103,7 @@ void registerStatKinds(content::ContentRegistry& registry) {
         if (auto initial = r.object<IValue>("initialLevel")) s.initialLevel = initial;
         readStatFields(s, r);
         s.thresholds = readThresholdLevels(r);
+        checkStatLevelsLater(s, r);
     });
     registry.add<IncrementalStatEmbedded>("IncrementalStatEmbedded",
                                           [](IncrementalStatEmbedded& s, ObjectReader& r) {
@@ -110,6 +112,7 @@ void registerStatKinds(content::ContentRegistry& registry) {
                                               s.initialLevel = r.integer("initialLevel", 1);
                                               readStatFields(s, r);
                                               s.thresholds = readThresholdValues(r);
+                                              checkStatLevelsLater(s, r);
                                           });
 
     registry.add<IncrementalStatLevel>("IncrementalStatLevel",

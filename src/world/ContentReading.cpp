@@ -2,6 +2,8 @@
 
 namespace smokestack {
 
+using content::Json;
+
 eng::Color readColor(content::ObjectReader& r, std::string_view field, eng::Color fallback) {
     const content::Json* j = r.raw(field);
     if (!j || j->is_null()) return fallback;
@@ -16,7 +18,8 @@ eng::Color readColor(content::ObjectReader& r, std::string_view field, eng::Colo
     if (j->is_array() && (j->size() == 3 || j->size() == 4)) {
         float parts[4] = {1, 1, 1, 1};
         for (std::size_t i = 0; i < j->size(); ++i) {
-            if (!(*j)[i].is_number()) {
+            const Json& part = (*j)[i];
+            if (!part.is_number() || !(part.get<double>() >= 0 && part.get<double>() <= 1)) {
                 r.fieldError(field, "colour parts are numbers from 0 to 1");
                 return fallback;
             }

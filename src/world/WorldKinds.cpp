@@ -260,7 +260,8 @@ void registerAccessors(content::ContentRegistry& registry) {
     });
     registry.add<FactoryIncrementalStatFactory>(
         "FactoryIncrementalStatFactory", [](FactoryIncrementalStatFactory& v, ObjectReader& r) {
-            v.stat = r.requiredObject<FactoryIncrementalStat>("stat");
+            // The stat only tells which factory is meant: its value is not read.
+            v.stat = r.nameOnly<FactoryIncrementalStat>("stat", true);
         });
 
     addFloorAccessor<FloorStat>(registry, "FloorStat");

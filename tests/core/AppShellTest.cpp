@@ -12,6 +12,10 @@
 #include "engine/Easing.h"
 #include "engine/PrefsStore.h"
 #include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "persistence/DataManager.h"
 #include "support/TestEngine.h"
 
@@ -134,6 +138,24 @@ TEST_F(AppShellTest, SwitchesAndBookkeeping) {
     GameHooks::pointerOverScreenInterface = [] { return true; };
     EXPECT_TRUE(GameManager::IsPointerOverUIElement());
     EXPECT_EQ(GameManager::instance(), gm);
+}
+
+TEST_F(AppShellTest, PointerOverUIElementIsTheScreenHitTestAtThePointer) {
+    eng::EventSystem::install(t.engine());
+    auto& canvas = eng::RectTransform::create(t.scene(), "Canvas");
+    canvas.gameObject().addComponent<eng::Canvas>().refresh(t.engine().screen());
+    auto& panel = eng::RectTransform::create(t.scene(), "Panel", &canvas.gameObject());
+    panel.setSizeDelta({100, 100});
+    panel.gameObject().addComponent<eng::Image>().raycastTarget = true;
+    t.frame();  // lays the screen out
+    const eng::Vec2 centre{t.engine().screen().width / 2.0f, t.engine().screen().height / 2.0f};
+    t.engine().input().moveTo(centre);
+    EXPECT_TRUE(GameManager::IsPointerOverUIElement());
+    t.engine().input().moveTo({10, 10});
+    EXPECT_FALSE(GameManager::IsPointerOverUIElement());
+    t.engine().input().moveTo(centre);
+    panel.gameObject().setActive(false);
+    EXPECT_FALSE(GameManager::IsPointerOverUIElement());
 }
 
 TEST_F(AppShellTest, FreshInstallStoresSlowMotionOnAtFirstRead) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "engine/Event.h"
 #include "engine/Format.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/UtcClock.h"
+#include "support/TestEngine.h"
 
 TEST(Event, HandlersMaySubscribeAndUnsubscribeWhileRaised) {
     eng::Event<int> ev;
@@ -82,4 +86,30 @@ TEST(Format, NumberedAndSequentialPlaceholders) {
     EXPECT_EQ(eng::format("{} + {} = {}", 1, 2, 3), "1 + 2 = 3");
     EXPECT_EQ(eng::format("{{literal}} {5}", 1), "{literal} {5}");
     EXPECT_EQ(eng::format("{0}", 0.1), "0.1");
+}
+
+TEST(Log, TheFileKeepsEveryLineTheConsoleWarningsAndErrorsUnlessVerbose) {
+    testing_support::ScratchDir dir;
+    const auto file = dir.path() / "smokestack.log";
+    const bool echo = eng::log::echoInfo();
+    eng::log::openFile(file);
+    for (bool verbose : {false, true}) {
+        eng::log::setEchoInfo(verbose);
+        testing::internal::CaptureStderr();
+        eng::log::info("spawn circle");
+        eng::log::warning("low on disk");
+        eng::log::error("Unable to save data!");
+        const std::string console = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(console.find("[info] spawn circle") != std::string::npos, verbose);
+        EXPECT_NE(console.find("[warning] low on disk"), std::string::npos);
+        EXPECT_NE(console.find("[error] Unable to save data!"), std::string::npos);
+    }
+    eng::log::closeFile();
+    eng::log::setEchoInfo(echo);
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(),
+              "[info] spawn circle\n[warning] low on disk\n[error] Unable to save data!\n"
+              "[info] spawn circle\n[warning] low on disk\n[error] Unable to save data!\n");
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "core/autoplay/ActionInterval.h"
@@ -36,7 +37,7 @@ Thresholds::ValueMode readValueMode(ObjectReader& r) {
         if (mode == "Current") return Thresholds::ValueMode::Current;
         if (mode == "Earned") return Thresholds::ValueMode::Earned;
     } else if (j->is_number_integer()) {
-        const int code = j->get<int>();
+        const std::int64_t code = j->get<std::int64_t>();
         if (code == 0 || code == 1) return static_cast<Thresholds::ValueMode>(code);
     }
     r.fieldError("valueMode", "expected \"Current\" (0) or \"Earned\" (1)");

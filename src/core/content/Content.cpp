@@ -4,6 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/content/ContentJson.h"
+#include "core/content/ReferenceCycles.h"
+
 namespace smokestack::content {
 
 std::string ContentError::toString() const {
@@ -17,6 +20,46 @@ void ContentContext::error(const std::string& path, const std::string& message) 
     errors_.push_back({file_, path, message});
 }
 
+void ContentContext::withdrawReferences(const std::string& path) {
+    std::erase_if(references_, [&](const Reference& r) {
+        if (!r.path.starts_with(path)) return false;
+        return r.path.size() == path.size() || r.path[path.size()] == '.' ||
+               r.path[path.size()] == '[';
+    });
+}
+
+void ContentContext::readAgainWithout(AssetRecord& record, const std::vector<std::string>& names) {
+    Scope leftOut;
+    for (const std::string& name : names)
+        leftOut[name] = nullptr;
+    const std::size_t faults = errors_.size();
+    const bool checking = checkingContent_;
+    checkingContent_ = false;
+    scopes_.push_back(std::move(leftOut));
+    ObjectReader reader(*this, record.definition, record.name);
+    registry_.find(record.type)->read(*record.object, reader);
+    reader.finish();
+    scopes_.pop_back();
+    checkingContent_ = checking;
+    errors_.resize(faults);
+}
+
+void ContentContext::afterReading(std::function<void()> check) {
+    if (checkingContent_) checksAfterReading_.emplace_back(file_, std::move(check));
+}
+
+void ContentContext::runChecksAfterReading() {
+    // A check may keep further ones (reading an object again); those run too.
+    for (std::size_t i = 0; i < checksAfterReading_.size(); ++i) {
+        setFile(checksAfterReading_[i].first);
+        auto check = std::move(checksAfterReading_[i].second);
+        check();
+    }
+    checksAfterReading_.clear();
+    keptForChecks_.clear();
+    setFile("");
+}
+
 namespace {
 bool anyKind(const std::shared_ptr<Authored>&) {
     return true;
@@ -26,7 +69,11 @@ bool anyKind(const std::shared_ptr<Authored>&) {
 std::shared_ptr<Authored> ContentContext::resolve(std::string_view name, const std::string& path) {
     for (auto it = scopes_.rbegin(); it != scopes_.rend(); ++it)
         if (auto found = it->find(name); found != it->end()) return found->second;
-    if (auto found = assets_.find(name); found != assets_.end()) return found->second.object;
+    if (auto found = assets_.find(name); found != assets_.end()) {
+        if (readingAsset_ && nameOnly_ == 0)
+            references_.push_back({readingAsset_, &found->first, path});
+        return found->second.object;
+    }
     error(path, "unresolved reference '@" + std::string(name) + "'");
     return nullptr;
 }
@@ -44,6 +91,7 @@ std::shared_ptr<Authored> ContentContext::readInline(const Json& object, const s
         return nullptr;
     }
     std::shared_ptr<Authored> made = kind->create();
+    if (checkingContent_) keptForChecks_.push_back(made);  // checks after reading may use it
     ObjectReader reader(*this, object, path);
     kind->read(*made, reader);
     reader.finish();
@@ -143,22 +191,14 @@ std::unique_ptr<Content> Content::loadFolder(const ContentRegistry& registry,
 
 void Content::addFile(const std::string& file, const std::string& text) {
     context_.setFile(file);
-    Json parsed;
-    try {
-        parsed = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        context_.error("", std::string("not valid JSON: ") + e.what());
-        return;
-    }
-    if (!parsed.is_object()) {
-        context_.error("", "a content file holds one object: asset name -> definition");
+    ContentJson::Result parsed = ContentJson::read(text);
+    if (!parsed.ok()) {
+        context_.error(parsed.errorPath, parsed.error);
         return;
     }
     auto& assets = context_.assets();
-    for (auto it = parsed.begin(); it != parsed.end(); ++it) {
-        const std::string& name = it.key();
+    for (auto& [name, def] : parsed.assets) {
         if (name == "$comment") continue;
-        const Json& def = it.value();
         if (!def.is_object()) {
             context_.error(name, "an asset definition is an object with a \"type\"");
             continue;
@@ -178,7 +218,7 @@ void Content::addFile(const std::string& file, const std::string& text) {
             context_.error(name, "asset defined twice (also in " + existing->second.file + ")");
             continue;
         }
-        AssetRecord record{name, type, file, def, kind->create()};
+        AssetRecord record{name, type, file, std::move(def), kind->create()};
         if (auto* asset = dynamic_cast<Asset*>(record.object.get())) {
             asset->name = name;
             if (std::string* key = asset->PreferencesKeyField()) *key = name;
@@ -188,18 +228,24 @@ void Content::addFile(const std::string& file, const std::string& text) {
 }
 
 void Content::build() {
+    context_.setCheckingContent(true);
     for (auto& [name, record] : context_.assets()) {
         context_.setFile(record.file);
+        context_.setReadingAsset(&name);
         const ContentRegistry::Kind* kind = context_.registry().find(record.type);
         ObjectReader reader(context_, record.definition, name);
         kind->read(*record.object, reader);
         reader.finish();
     }
+    context_.setReadingAsset(nullptr);
     context_.setFile("");
+    reportReferenceCycles(context_);
     for (const auto& [name, check] : context_.registry().checks()) {
         check(*this);
         context_.setFile("");
     }
+    context_.runChecksAfterReading();
+    context_.setCheckingContent(false);
 }
 
 std::string Content::errorReport() const {

@@ -50,6 +50,43 @@ public:
 
     std::map<std::string, AssetRecord, std::less<>>& assets() { return assets_; }
     std::vector<Scope>& scopes() { return scopes_; }
+
+    // One asset naming another, met while the assets were read (for the reference-cycle check).
+    struct Reference {
+        const std::string* from;  // the names as kept in assets()
+        const std::string* to;
+        std::string path;  // where the reference is written
+    };
+    // While the loader reads the asset `name` (null: none), the references met are recorded.
+    void setReadingAsset(const std::string* name) { readingAsset_ = name; }
+    const std::vector<Reference>& references() const { return references_; }
+    // The object read at `path` was left out (its fault reported): the references met inside
+    // it no longer hold.
+    void withdrawReferences(const std::string& path);
+    // Reads an asset again into its object with the references to `names` read as absent, and
+    // no fault reported: what takes a reference cycle apart once it is reported, so that no
+    // value on it reads itself and no object owns itself.
+    void readAgainWithout(AssetRecord& record, const std::vector<std::string>& names);
+    // References read while one is alive only name an asset (to find what it belongs to, say):
+    // its value is not read through them, so they make no reference cycle.
+    class NameOnly {
+    public:
+        explicit NameOnly(ContentContext& context) : context_(context) { ++context_.nameOnly_; }
+        ~NameOnly() { --context_.nameOnly_; }
+        NameOnly(const NameOnly&) = delete;
+        NameOnly& operator=(const NameOnly&) = delete;
+
+    private:
+        ContentContext& context_;
+    };
+
+    // A check of one object that needs every asset read first (the formulas of a stat at its
+    // levels, which other assets may give). Kept only while the loader checks the content;
+    // objects read later, in play, are not checked again.
+    void afterReading(std::function<void()> check);
+    void setCheckingContent(bool checking) { checkingContent_ = checking; }
+    // Runs the checks kept so far (in the order they were kept), each with its file current.
+    void runChecksAfterReading();
     // The kind used for a plain number or text where an object is expected.
     std::string numberLiteralKind = "AbsoluteValue";
     std::string textLiteralKind = "ConstantText";
@@ -60,6 +97,12 @@ private:
     std::map<std::string, AssetRecord, std::less<>> assets_;
     std::vector<Scope> scopes_;
     ContentErrors errors_;
+    const std::string* readingAsset_ = nullptr;
+    int nameOnly_ = 0;
+    std::vector<Reference> references_;
+    bool checkingContent_ = false;
+    std::vector<std::pair<std::string, std::function<void()>>> checksAfterReading_;  // file, check
+    std::vector<std::shared_ptr<Authored>> keptForChecks_;  // inline objects those checks read
 };
 
 // Loaded content: every asset by name, or the faults that kept it from loading.

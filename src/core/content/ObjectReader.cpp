@@ -103,6 +103,18 @@ double ObjectReader::requiredNumber(std::string_view field) {
     return number(field, 0);
 }
 
+bool fitsFloat(double value) {
+    return std::fabs(value) <= std::numeric_limits<float>::max();
+}
+
+float ObjectReader::real(std::string_view field, float defaultValue) {
+    const double value = number(field, defaultValue);
+    if (fitsFloat(value)) return static_cast<float>(value);
+    fieldError(field, "the number " + fieldJson(field)->dump() +
+                          " is beyond the range of this field (single precision, up to 3.4e38)");
+    return defaultValue;
+}
+
 int ObjectReader::integer(std::string_view field, int defaultValue) {
     const Json* j = fieldJson(field);
     if (!j) return defaultValue;
@@ -204,12 +216,15 @@ std::vector<std::string> ObjectReader::texts(std::string_view field) {
 }
 
 std::shared_ptr<Authored> ObjectReader::objectAny(std::string_view field, bool required,
-                                                  const std::type_info& type, Check check) {
+                                                  const std::type_info& type, Check check,
+                                                  bool nameOnly) {
     const Json* j = fieldJson(field);
     if (!j) {
         if (required) fieldError(field, "missing required field (" + kindName(type) + ")");
         return nullptr;
     }
+    if (!nameOnly) return context_.readValue(*j, fieldPath(field), type, check);
+    ContentContext::NameOnly guard(context_);
     return context_.readValue(*j, fieldPath(field), type, check);
 }
 

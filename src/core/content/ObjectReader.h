@@ -19,6 +19,8 @@ using Json = nlohmann::ordered_json;
 
 // Readable name of a C++ type for error messages ("Variable", "IValue").
 std::string kindName(const std::type_info& type);
+// Whether a number has a single-precision form (a field of that kind can hold it).
+bool fitsFloat(double value);
 
 // Reads the fields of one authored object. Every field asked for counts as known; finish()
 // reports the others as unknown (misspelled) fields. Faults are collected, never thrown: a
@@ -34,9 +36,8 @@ public:
 
     double number(std::string_view field, double defaultValue);
     double requiredNumber(std::string_view field);
-    float real(std::string_view field, float defaultValue) {
-        return static_cast<float>(number(field, defaultValue));
-    }
+    // A single-precision number; one beyond that range is a fault.
+    float real(std::string_view field, float defaultValue);
     int integer(std::string_view field, int defaultValue);
     int requiredInteger(std::string_view field);
     bool boolean(std::string_view field, bool defaultValue);
@@ -52,15 +53,25 @@ public:
     // An inline object (with "type"), a reference to an asset ("@Name" or {"ref": "Name"}),
     // a number (a constant value) or a text (a constant text), checked to be a T.
     template <class T>
-    std::shared_ptr<T> object(std::string_view field, bool required = false) {
-        auto any = objectAny(field, required, typeid(T), [](const std::shared_ptr<Authored>& a) {
-            return std::dynamic_pointer_cast<T>(a) != nullptr;
-        });
+    std::shared_ptr<T> object(std::string_view field, bool required = false,
+                              bool nameOnly = false) {
+        auto any = objectAny(
+            field, required, typeid(T),
+            [](const std::shared_ptr<Authored>& a) {
+                return std::dynamic_pointer_cast<T>(a) != nullptr;
+            },
+            nameOnly);
         return std::dynamic_pointer_cast<T>(any);
     }
     template <class T>
     std::shared_ptr<T> requiredObject(std::string_view field) {
         return object<T>(field, true);
+    }
+    // The same for a field that only names its object, to find something by it; the object's
+    // value is never read through it, so a reference here makes no reference cycle.
+    template <class T>
+    std::shared_ptr<T> nameOnly(std::string_view field, bool required = false) {
+        return object<T>(field, required, true);
     }
     // A list of such objects; null entries stay empty entries.
     template <class T>
@@ -82,7 +93,7 @@ public:
 private:
     using Check = bool (*)(const std::shared_ptr<Authored>&);
     std::shared_ptr<Authored> objectAny(std::string_view field, bool required,
-                                        const std::type_info& type, Check check);
+                                        const std::type_info& type, Check check, bool nameOnly);
     std::vector<std::shared_ptr<Authored>> objectsAny(std::string_view field,
                                                       const std::type_info& type, Check check);
     const Json* fieldJson(std::string_view field);
