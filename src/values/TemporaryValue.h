@@ -54,23 +54,40 @@ private:
     mutable PrefKey totalKey_;
 };
 
-// The whole time of a timed value's running wait (0 when unknown). Never notifies, like the
-// remaining time.
-class TemporaryValueTotal : public IValue {
+// A number read off a timed value. It never notifies: its list reads empty and forgets
+// whatever is put in it.
+class TemporaryValueReading : public IValue {
 public:
     IAccessorPtr<TemporaryValue*> temporaryValue;
 
-    double Value() const override {
-        TemporaryValue* t = temporaryValue ? temporaryValue->Value() : nullptr;
-        return t ? t->totalDuration() : 0;
-    }
     Handlers& OnValueChanged() override {
         scratch_.clear();
         return scratch_;
     }
 
+protected:
+    TemporaryValue* timer() const { return temporaryValue ? temporaryValue->Value() : nullptr; }
+
 private:
     Handlers scratch_;
+};
+
+// The remaining time of a timed value.
+class TemporaryValueDuration : public TemporaryValueReading {
+public:
+    double Value() const override {
+        TemporaryValue* t = timer();
+        return t ? t->duration() : 0;
+    }
+};
+
+// The whole time of a timed value's running wait (0 when unknown).
+class TemporaryValueTotal : public TemporaryValueReading {
+public:
+    double Value() const override {
+        TemporaryValue* t = timer();
+        return t ? t->totalDuration() : 0;
+    }
 };
 
 // Accumulated foreground play time.
@@ -88,25 +105,6 @@ public:
 private:
     mutable std::string keyStem_;
     mutable PrefKey key_;
-};
-
-// The remaining time of a timed value. It never notifies: its list reads empty and forgets
-// whatever is put in it.
-class TemporaryValueDuration : public IValue {
-public:
-    IAccessorPtr<TemporaryValue*> temporaryValue;
-
-    double Value() const override {
-        TemporaryValue* t = temporaryValue ? temporaryValue->Value() : nullptr;
-        return t ? t->duration() : 0;
-    }
-    Handlers& OnValueChanged() override {
-        scratch_.clear();
-        return scratch_;
-    }
-
-private:
-    Handlers scratch_;
 };
 
 }  // namespace smokestack
