@@ -66,10 +66,6 @@ void openFile(const std::filesystem::path& file) {
     state().fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
 }
 
-bool fileOpen() {
-    return state().fd >= 0;
-}
-
 void closeFile() {
     State& s = state();
     if (s.fd >= 0) ::close(s.fd);

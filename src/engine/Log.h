@@ -35,7 +35,6 @@ void errorf(std::string_view pattern, const A&... args) {
 // Opens (appends to) the log file; lines before this go to standard error only. Each line
 // reaches the file as it is written (no buffer), so a kill loses none.
 void openFile(const std::filesystem::path& file);
-bool fileOpen();  // false when no file is open or it could not be opened
 void closeFile();
 // Information lines can be kept off standard error (errors always go there).
 void setEchoInfo(bool echo);

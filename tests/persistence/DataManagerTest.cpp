@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -124,6 +125,23 @@ TEST(SaveDataJson, WrongTypeFailsTheWholeReadAndKeepsTheRecord) {
         EXPECT_EQ(d.currency, 99) << json;
         EXPECT_EQ(d.level, 1) << json;
     }
+}
+
+TEST(SaveDataJson, NumbersThatAreNotFiniteAreNeverWrittenAsNull) {
+    ABData ab;
+    ab.crateRateCash = std::nan("");
+    ab.grindLoopIncrement = -HUGE_VALF;
+    ab.crateSpawnRate = 30;
+    LogCapture log;
+    const std::string text = toJsonText(ab);
+    EXPECT_EQ(text.find("null"), std::string::npos) << text;
+    EXPECT_EQ(text.find("crateRateCash"), std::string::npos) << text;
+    ABData back;
+    ASSERT_TRUE(fromJsonText(text, back)) << text;
+    EXPECT_EQ(back.crateRateCash, ABData{}.crateRateCash);
+    EXPECT_EQ(back.grindLoopIncrement, ABData{}.grindLoopIncrement);
+    EXPECT_EQ(back.crateSpawnRate, 30);
+    EXPECT_EQ(log.errors().size(), 2u);
 }
 
 TEST_F(DataManagerTest, FirstLaunchWritesBothFilesWithDefaultsAndShowsTheHint) {
