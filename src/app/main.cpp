@@ -81,7 +81,11 @@ int run(const smokestack::Options& options) {
     engine.loadScene([&](eng::Scene& scene) {
         smokestack::scene::buildGameScene(scene, *content, sceneOptions);
     });
-    eng::log::infof("Smokestack running; data in {0}", engine.dataDir().string());
+    if (engine.storage().kept())
+        eng::log::infof("Smokestack running; data in {0}", engine.dataDir().string());
+    else
+        eng::log::infof("Smokestack running without saving; data folder {0}",
+                        engine.dataDir().string());
 
     int status = EXIT_SUCCESS;
     if (!options.scenario.empty()) {

@@ -23,6 +23,7 @@ Engine::Engine(EngineConfig config)
     if (!dataDir_.empty() && config.writeLogFile) log::openFile(dataDir_ / "smokestack.log");
     prefs_ = std::make_unique<PrefsStore>(dataDir_.empty() ? std::filesystem::path{}
                                                            : dataDir_ / "prefs.db");
+    if (!dataDir_.empty() && !prefs_->persistent()) storage_.reportNotKept(prefs_->problem());
     scene_ = std::make_unique<Scene>(time_);
     routines_ = std::make_unique<Routines>(time_);
     tweens_ = std::make_unique<Tweens>();
@@ -84,7 +85,9 @@ void Engine::step(double realSeconds) {
     int loadsBefore = scene_->loadCount();
     scene_->runEndOfFrame();
     if (scene_->loadCount() != loadsBefore) time_.markLevelLoaded();
-    prefs_->flushIfDue(time_.realtimeSinceStartup());
+    prefs_->flushIfDue();
+    if (prefs_->writeFailing() && storage_.kept())
+        storage_.reportNotKept("the preferences cannot be written to " + prefs_->file().string());
     if (quitRequested_) quit();
 }
 

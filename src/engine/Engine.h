@@ -15,6 +15,7 @@
 #include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "engine/StorageStatus.h"
 #include "engine/Time.h"
 #include "engine/UtcClock.h"
 #include "engine/render/DrawList.h"
@@ -52,7 +53,8 @@ struct EngineConfig {
 //  10. deferred and delayed destroys
 //  11. render
 //  12. end of frame (routines waiting for it, freeing destroyed objects, scene reload)
-//  13. preferences flush (at most once a second while changed)
+//  13. preferences flush (at most once a second while changed; a store that stops writing
+//      is reported to storage())
 class Engine {
 public:
     explicit Engine(EngineConfig config = {});
@@ -68,6 +70,8 @@ public:
     Routines& routines() { return *routines_; }
     Tweens& tweens() { return *tweens_; }
     PrefsStore& prefs() { return *prefs_; }
+    // Whether this run's progress reaches the data folder (see StorageStatus).
+    StorageStatus& storage() { return storage_; }
     UtcClock& clock() { return *clock_; }
     Random& random() { return random_; }
     Physics& physics() { return physics_; }
@@ -122,6 +126,7 @@ private:
     std::unique_ptr<Routines> routines_;
     std::unique_ptr<Tweens> tweens_;
     std::unique_ptr<PrefsStore> prefs_;
+    StorageStatus storage_;
     std::unique_ptr<Backend> backend_;
     Random random_;
     Physics physics_;

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <system_error>
 
 #include "engine/Format.h"
@@ -59,13 +60,22 @@ bool exists(const std::filesystem::path& p) {
     return !p.empty() && std::filesystem::exists(p, ec);
 }
 
-std::optional<std::string> readAllText(const std::filesystem::path& p) {
+std::optional<std::string> readAllText(const std::filesystem::path& p, std::string* error) {
     if (p.empty()) return std::nullopt;
     int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) {
+        setError(error, describeErrno("Cannot open", p, errno));
+        return std::nullopt;
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int err = errno;
         ::close(fd);
+        if (S_ISDIR(st.st_mode))
+            setError(error, "Not a file but a folder: " + p.string());
+        else
+            setError(error, st.st_mode ? "Not a regular file: " + p.string()
+                                       : describeErrno("Cannot read", p, err));
         return std::nullopt;
     }
     std::string out;
@@ -75,6 +85,7 @@ std::optional<std::string> readAllText(const std::filesystem::path& p) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
+            setError(error, describeErrno("Cannot read", p, errno));
             ::close(fd);
             return std::nullopt;
         }
@@ -132,6 +143,35 @@ bool writeAllTextAtomic(const std::filesystem::path& p, std::string_view text, s
 
 bool remove(const std::filesystem::path& p) {
     return !p.empty() && ::unlink(p.c_str()) == 0;
+}
+
+std::filesystem::path badCopyPath(const std::filesystem::path& file,
+                                  std::initializer_list<std::string_view> companions) {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    ::gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    auto taken = [&](const std::filesystem::path& candidate) {
+        std::error_code ec;
+        if (std::filesystem::symlink_status(candidate, ec).type() !=
+            std::filesystem::file_type::not_found)
+            return true;
+        for (std::string_view suffix : companions) {
+            std::filesystem::path companion = candidate;
+            companion += suffix;
+            if (std::filesystem::symlink_status(companion, ec).type() !=
+                std::filesystem::file_type::not_found)
+                return true;
+        }
+        return false;
+    };
+    for (int n = 1;; ++n) {
+        std::filesystem::path candidate = file;
+        candidate +=
+            n == 1 ? eng::format(".{0}.bad", stamp) : eng::format(".{0}-{1}.bad", stamp, n);
+        if (!taken(candidate)) return candidate;
+    }
 }
 
 }  // namespace eng::files

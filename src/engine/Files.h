@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,8 +10,10 @@
 namespace eng::files {
 
 bool exists(const std::filesystem::path& p);
-// The whole content; nullopt when the file is missing, is a folder or cannot be read.
-std::optional<std::string> readAllText(const std::filesystem::path& p);
+// The whole content; nullopt when the file is missing, is a folder or cannot be read (then
+// *error, when given, says why).
+std::optional<std::string> readAllText(const std::filesystem::path& p,
+                                       std::string* error = nullptr);
 // Replaces the whole file atomically: writes a temporary file beside it, flushes it to the disk
 // and renames it over the target, so a reader or a crash sees either the old or the new content.
 // Missing parent folders are created. Returns false and fills *error on failure; the old file is
@@ -19,6 +22,12 @@ bool writeAllTextAtomic(const std::filesystem::path& p, std::string_view text,
                         std::string* error = nullptr);
 // True when a file was removed; false when there was none or it could not be removed.
 bool remove(const std::filesystem::path& p);
+// A name for a copy of an unreadable `file` that no file has yet: "<file>.<UTC time>.bad", e.g.
+// "Save.Data.20250314-093005.bad", with "-2", "-3", ... after the time when that is taken. Each
+// suffix of `companions` is free too after the name (e.g. "-wal" for "<name>-wal"), so a file
+// moved there with its companions overwrites nothing.
+std::filesystem::path badCopyPath(const std::filesystem::path& file,
+                                  std::initializer_list<std::string_view> companions = {});
 
 }  // namespace eng::files
 

@@ -1,15 +1,23 @@
 #include "engine/Log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
+#include <string>
+#include <system_error>
 
 namespace eng::log {
 
 namespace {
 struct State {
-    std::ofstream file;
+    // Every line goes to the file in one write call, unbuffered: a killed or crashed game
+    // loses no line it wrote.
+    int fd = -1;
+    std::string line;  // reused buffer for the line being written
     bool echoInfo = false;
     bool debugLines = std::getenv("SMOKESTACK_LOG_DEBUG") != nullptr;
     std::map<int, Sink> sinks;
@@ -32,6 +40,23 @@ const char* tagOf(Level level) {
     }
     return "[info] ";
 }
+
+void writeToFile(State& s, std::string_view tag, std::string_view text) {
+    s.line.assign(tag);
+    s.line.append(text);
+    s.line.push_back('\n');
+    const char* data = s.line.data();
+    std::size_t left = s.line.size();
+    while (left > 0) {
+        ssize_t n = ::write(s.fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return;  // a full disk: the line is lost, the game goes on
+        }
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+}
 }  // namespace
 
 void write(Level level, std::string_view line) {
@@ -42,10 +67,7 @@ void write(Level level, std::string_view line) {
     if (shown && (level >= Level::Warning || s.echoInfo)) {
         std::fprintf(stderr, "%s%.*s\n", tag, static_cast<int>(line.size()), line.data());
     }
-    if (shown && s.file.is_open()) {
-        s.file << tag << line << '\n';
-        if (level == Level::Error) s.file.flush();
-    }
+    if (shown && s.fd >= 0) writeToFile(s, tag, line);
     // A sink may remove itself while running; iterate over a copy of the ids.
     if (!s.sinks.empty()) {
         auto copy = s.sinks;
@@ -55,15 +77,16 @@ void write(Level level, std::string_view line) {
 }
 
 void openFile(const std::filesystem::path& file) {
-    State& s = state();
-    if (s.file.is_open()) s.file.close();
+    closeFile();
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    s.file.open(file, std::ios::app);
+    state().fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
 }
 
 void closeFile() {
-    state().file.close();
+    State& s = state();
+    if (s.fd >= 0) ::close(s.fd);
+    s.fd = -1;
 }
 void setEchoInfo(bool echo) {
     state().echoInfo = echo;

@@ -49,7 +49,8 @@ void errorf(std::string_view pattern, const A&... args) {
     write(Level::Error, eng::format(pattern, args...));
 }
 
-// Opens (appends to) the log file; lines before this go to standard error only.
+// Opens (appends to) the log file; lines before this go to standard error only. Each line
+// reaches the file as it is written (no buffer), so a kill loses none.
 void openFile(const std::filesystem::path& file);
 void closeFile();
 // Whether information lines also go to standard error (off unless set; warnings and errors

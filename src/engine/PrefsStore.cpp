@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <limits>
 #include <system_error>
 
+#include "engine/Files.h"
+#include "engine/Format.h"
 #include "engine/Log.h"
 
 namespace eng {
@@ -137,7 +140,8 @@ void PrefsStore::setString(Slot* slot, std::string_view value, double number) {
 }
 
 const double* PrefsStore::cachedNumber(const Slot* slot) const {
-    if (!slot || !slot->second.live || slot->second.kind != PrefKind::String || !slot->second.numberCached)
+    if (!slot || !slot->second.live || slot->second.kind != PrefKind::String ||
+        !slot->second.numberCached)
         return nullptr;
     return &slot->second.number;
 }
@@ -248,11 +252,20 @@ void PrefsStore::flush() {
     cleared_ = false;
 }
 
-void PrefsStore::flushIfDue(double realSeconds) {
+void PrefsStore::flushIfDue() {
+    flushIfDue(
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
+}
+
+void PrefsStore::flushIfDue(double nowSeconds) {
+    // The next call is expected one gap like the last one later: flush now when waiting for it
+    // would leave the oldest change unflushed for more than the interval.
+    const double gap = nowSeconds >= lastCheckAt_ ? nowSeconds - lastCheckAt_ : 0;
+    lastCheckAt_ = nowSeconds;
     if (!dirty()) return;
     // A clock that went backwards (a new run of the timer) counts as due.
-    if (realSeconds >= lastFlushAt_ && realSeconds - lastFlushAt_ < kFlushInterval) return;
-    lastFlushAt_ = realSeconds;
+    if (nowSeconds >= lastFlushAt_ && nowSeconds - lastFlushAt_ + gap <= kFlushInterval) return;
+    lastFlushAt_ = nowSeconds;
     flush();
 }
 
@@ -311,12 +324,18 @@ void PrefsStore::open() {
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
     if (ec) {
-        log::errorf(
-            "Could not create the folder for preferences {0}: {1}; keeping preferences "
-            "in memory only",
-            file_.string(), ec.message());
+        problem_ = eng::format("the folder {0} cannot be made ({1})", file_.parent_path().string(),
+                               ec.message());
+        log::errorf("Could not create the folder for preferences {0}: {1}", file_.string(),
+                    ec.message());
         return;
     }
+    // An empty file opens as an empty store. A first start killed before its first write leaves
+    // one too, so it is not an error; but a store cut short also looks like this: said.
+    if (std::filesystem::is_regular_file(file_, ec) && std::filesystem::file_size(file_, ec) == 0 &&
+        !ec)
+        log::infof("Preferences file {0} is empty (0 bytes); starting with empty preferences",
+                   file_.string());
 
     std::string message;
     OpenResult result = tryOpen(&message);
@@ -326,19 +345,20 @@ void PrefsStore::open() {
     liveCount_ = 0;
 
     if (result == OpenResult::Unreadable) {
-        moveAside();
+        const std::filesystem::path bad = moveAside();
         log::errorf(
             "Preferences file {0} is unreadable ({1}); moved it to {2} and started with "
             "empty preferences",
-            file_.string(), message, withSuffix(file_, ".bad").string());
+            file_.string(), message, bad.string());
         result = tryOpen(&message);
         if (result == OpenResult::Ok) return;
         close();
         entries_.clear();
         liveCount_ = 0;
     }
-    log::errorf("Could not open preferences file {0} ({1}); keeping preferences in memory only",
-                file_.string(), message);
+    problem_ =
+        eng::format("the preferences file {0} cannot be opened ({1})", file_.string(), message);
+    log::errorf("Could not open preferences file {0} ({1})", file_.string(), message);
 }
 
 namespace {
@@ -520,24 +540,21 @@ bool PrefsStore::load(std::string* message) {
     return rc == SQLITE_OK;
 }
 
-void PrefsStore::moveAside() {
+std::filesystem::path PrefsStore::moveAside() {
     // The companions move with the main file under matching names, so the bad copy still opens
-    // as a database with its pending log. A companion of an older bad copy that has no
-    // counterpart now would be replayed onto the wrong file: it goes.
-    const std::filesystem::path bad = withSuffix(file_, ".bad");
+    // as a database with its pending log. Every bad copy gets a name of its own: an earlier one
+    // may hold the player's real progress.
+    const std::filesystem::path bad = files::badCopyPath(file_, {"-wal", "-shm"});
     for (std::string_view suffix : {"", "-wal", "-shm"}) {
         std::filesystem::path from = withSuffix(file_, suffix);
         std::filesystem::path to = withSuffix(bad, suffix);
         std::error_code ec;
-        if (std::filesystem::exists(from, ec)) {
-            std::filesystem::rename(from, to, ec);
-            if (ec)
-                log::errorf("Could not move {0} to {1}: {2}", from.string(), to.string(),
-                            ec.message());
-        } else if (!suffix.empty()) {
-            std::filesystem::remove(to, ec);
-        }
+        if (!std::filesystem::exists(from, ec)) continue;
+        std::filesystem::rename(from, to, ec);
+        if (ec)
+            log::errorf("Could not move {0} to {1}: {2}", from.string(), to.string(), ec.message());
     }
+    return bad;
 }
 
 void PrefsStore::close() {

@@ -24,8 +24,10 @@ enum class PrefKind { Int, Float, String };
 // second, and the destructor flushes whatever is left. A flush is all-or-nothing, so a killed
 // process leaves the database as of the last completed flush.
 //
-// An unreadable database file is moved aside to "<file>.bad" (never deleted) and the store
-// starts empty. Main thread only.
+// An unreadable database file is moved aside to a bad copy of its own
+// ("<file>.<UTC time>.bad", never deleted) and the store starts empty. A file that cannot be
+// opened at all is left alone: the store then lives in memory only and problem() says why.
+// Main thread only.
 class PrefsStore {
 public:
     // dbFile empty: memory only. Otherwise opens (or creates, with its folders) the database.
@@ -73,8 +75,12 @@ public:
     // Writes every change since the last flush in one transaction; no I/O when nothing changed.
     // On a write failure the changes stay pending and the next flush tries again.
     void flush();
-    // Called every frame with the real time since start: flushes at most once a second.
-    void flushIfDue(double realSeconds);
+    // Called every frame: flushes at most once a second by the real (monotonic) clock, and
+    // early enough that no change waits more than a second, judging the next call to come as
+    // long after this one as this one came after the last.
+    void flushIfDue();
+    // The same with the monotonic time in seconds given (tests).
+    void flushIfDue(double nowSeconds);
     bool dirty() const { return cleared_ || !dirtyEntries_.empty(); }
 
     std::size_t size() const { return liveCount_; }
@@ -82,6 +88,11 @@ public:
     const std::filesystem::path& file() const { return file_; }
     // False for a memory-only store, and when the database could not be opened at all.
     bool persistent() const { return db_ != nullptr; }
+    // Why a store given a file keeps nothing on disk ("the preferences file ... cannot be
+    // opened (...)"); empty while it does.
+    const std::string& problem() const { return problem_; }
+    // True from a failed flush until one succeeds again.
+    bool writeFailing() const { return reportedWriteFailure_; }
 
     // Changes when the whole store is erased and differs between store instances, so read
     // caches kept outside the store know when to drop their copy. Deleting one key keeps it:
@@ -120,7 +131,7 @@ private:
     OpenResult tryOpen(std::string* message);
     OpenResult inspect(std::string* message);
     bool load(std::string* message);
-    void moveAside();
+    std::filesystem::path moveAside();  // returns where the file went
     void close();
     bool writeChanges(std::string* message);
 
@@ -133,6 +144,8 @@ private:
     std::size_t liveCount_ = 0;
     std::uint64_t epoch_ = 0;
     double lastFlushAt_ = 0;
+    double lastCheckAt_ = 0;
+    std::string problem_;
     bool reportedWriteFailure_ = false;
 
     sqlite3* db_ = nullptr;

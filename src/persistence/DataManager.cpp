@@ -1,12 +1,14 @@
 #include "persistence/DataManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
 
 #include "engine/Engine.h"
 #include "engine/Files.h"
+#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
 #include "persistence/Keys.h"
@@ -20,30 +22,49 @@ using Json = nlohmann::ordered_json;
 const std::string kReadFailed = "Failed to read JSON at filePath: ";
 const std::string kSaveFailed = "Unable to save data!\nException: ";
 
-// Reads one record file into `record`; on failure logs the error lines, keeps `record` and keeps
-// a copy of the unreadable text beside the file as "<file>.bad" (the newest bad copy).
+void reportNotKept(const std::string& reason) {
+    if (eng::Engine::hasCurrent()) eng::engine().storage().reportNotKept(reason);
+}
+
+std::string fileName(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
+
+// Reads one record file into `record`. On failure it logs the error lines and keeps `record`.
+// A file whose text cannot be read (no permission, a folder in its place) is never written
+// over; an unreadable text is kept as a bad copy of its own beside the file first (and when no
+// copy can be made, the file is not written over either).
 template <class R>
-void loadRecord(const std::string& path, R& record) {
+void loadRecord(const std::string& path, R& record, RecordFile& file) {
     if (path.empty() || !eng::files::exists(path)) return;
     std::string error;
-    std::optional<std::string> text = eng::files::readAllText(path);
+    std::optional<std::string> text = eng::files::readAllText(path, &error);
     R fresh;
-    if (!text)
-        error = "the file could not be read";
-    else if (fromJsonText(*text, fresh, &error)) {
+    if (text && fromJsonText(*text, fresh, &error)) {
         record = fresh;
         return;
     }
     eng::log::error(kReadFailed + path);
     eng::log::error(error);
-    if (text) {
-        std::string copyError;
-        if (!eng::files::writeAllTextAtomic(path + ".bad", *text, &copyError))
-            eng::log::error("Could not keep a copy of the unreadable file: " + copyError);
+    if (!text) {
+        file.mayWrite = false;
+        reportNotKept(fileName(path) + " could not be read (" + error +
+                      "); it is left as it is and nothing is saved over it");
+        return;
     }
+    const std::filesystem::path copy = eng::files::badCopyPath(path);
+    std::string copyError;
+    if (eng::files::writeAllTextAtomic(copy, *text, &copyError)) {
+        eng::log::info("Kept the unreadable file as " + copy.string());
+        return;
+    }
+    eng::log::error("Could not keep a copy of the unreadable file: " + copyError);
+    file.mayWrite = false;
+    reportNotKept(fileName(path) + " is unreadable and no copy of it could be kept (" + copyError +
+                  "); nothing is saved over it");
 }
 
-int clampToInt(const Json& integer) {
+int clampToInt(const nlohmann::json& integer) {
     if (integer.is_number_unsigned())
         return static_cast<int>(
             std::min<std::uint64_t>(integer.get<std::uint64_t>(), std::numeric_limits<int>::max()));
@@ -52,15 +73,45 @@ int clampToInt(const Json& integer) {
                                                      std::numeric_limits<int>::max()));
 }
 
-bool writeRecord(const std::string& path, const std::string& text) {
-    if (path.empty()) return true;  // memory only
+// A failure is logged (and reported as progress not kept) once until a write succeeds again.
+bool writeRecord(const std::string& path, const std::string& text, RecordFile& file) {
+    if (path.empty() || !file.mayWrite) return true;  // memory only, or not ours to write over
     std::string error;
     if (!eng::files::writeAllTextAtomic(path, text, &error)) {
-        eng::log::error(kSaveFailed + error);
+        if (!file.failing) {
+            eng::log::error(kSaveFailed + error);
+            reportNotKept(fileName(path) + " cannot be written (" + error + ")");
+        }
+        file.failing = true;
         return false;
     }
+    if (file.failing) eng::log::info("Saved " + path + " again");
+    file.failing = false;
     ++DataManager::fileWriteCount;
     return true;
+}
+
+// The deepest nesting of arrays and objects in a JSON text (texts inside strings skipped).
+std::size_t nestingDepth(std::string_view text) {
+    std::size_t depth = 0;
+    std::size_t deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
 }
 
 // The local stand-in for the remote configuration service: "remote-config.json" in the data
@@ -69,8 +120,10 @@ bool writeRecord(const std::string& path, const std::string& text) {
 // preferences store under its name: whole numbers and flags as integers, other numbers as
 // floats, texts as texts. Example:
 //   {"ab_newfeatures2": 1, "ab_experiment_group": "B", "conveyorEnabled": true, "interDelay": 12}
-// A file that does not parse, is not an object, or holds a member of the wrong type (for a
-// record field, or an array, object or null) logs an error and is ignored as a whole.
+// A file that does not parse, is not an object, is larger than kMaxRemoteConfigBytes, nests
+// deeper than kMaxRemoteConfigDepth, or holds a member of the wrong type (for a record field, or
+// an array, object or null) or out of range (a number beyond its field's or a float's range)
+// logs an error and is ignored as a whole.
 void applyLocalRemoteConfig(const std::filesystem::path& dataDir) {
     if (dataDir.empty()) return;
     std::filesystem::path path = dataDir / DataManager::kRemoteConfigFile;
@@ -78,36 +131,51 @@ void applyLocalRemoteConfig(const std::filesystem::path& dataDir) {
     auto fail = [&](const std::string& why) {
         eng::log::error("Ignoring the remote configuration file " + path.string() + ": " + why);
     };
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > DataManager::kMaxRemoteConfigBytes)
+        return fail(eng::format("it is {0} bytes, more than the {1} it may have", size,
+                                DataManager::kMaxRemoteConfigBytes));
     std::optional<std::string> text = eng::files::readAllText(path);
     if (!text) return fail("the file could not be read");
-    Json json;
+    if (text->size() > DataManager::kMaxRemoteConfigBytes)
+        return fail(eng::format("it is {0} bytes, more than the {1} it may have", text->size(),
+                                DataManager::kMaxRemoteConfigBytes));
+    if (nestingDepth(*text) > DataManager::kMaxRemoteConfigDepth)
+        return fail(eng::format("it nests arrays or objects more than {0} deep",
+                                DataManager::kMaxRemoteConfigDepth));
+    // An unordered object: looking members up in an ordered one takes time quadratic in their
+    // number.
+    nlohmann::json json;
     try {
-        json = Json::parse(*text);
-    } catch (const Json::exception& e) {
+        json = nlohmann::json::parse(*text);
+    } catch (const nlohmann::json::exception& e) {
         return fail(e.what());
     }
     if (!json.is_object()) return fail("expected a JSON object");
 
     const Json recordFields = toJson(ABData{});
     Json record = toJson(DataManager::abData);
-    Json variables = Json::object();
     bool hasRecordFields = false;
     for (auto it = json.begin(); it != json.end(); ++it) {
+        const nlohmann::json& v = it.value();
         if (recordFields.contains(it.key())) {
-            record[it.key()] = it.value();
+            record[it.key()] = Json(v);
             hasRecordFields = true;
-        } else if (it->is_number() || it->is_boolean() || it->is_string()) {
-            variables[it.key()] = it.value();
-        } else {
+        } else if (!(v.is_number() || v.is_boolean() || v.is_string())) {
             return fail("member \"" + it.key() + "\" is not a number, flag or text");
+        } else if (v.is_number_float() &&
+                   !(std::fabs(v.get<double>()) <= std::numeric_limits<float>::max())) {
+            return fail("member \"" + it.key() + "\" is out of range (" + v.dump() + ")");
         }
     }
     ABData check;
     std::string error;
     if (!fromJson(record, check, &error)) return fail(error);
 
-    for (auto it = variables.begin(); it != variables.end(); ++it) {
-        const Json& v = it.value();
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        if (recordFields.contains(it.key())) continue;
+        const nlohmann::json& v = it.value();
         if (v.is_boolean())
             eng::prefs().setInt(it.key(), v.get<bool>() ? 1 : 0);
         else if (v.is_number_integer())
@@ -126,6 +194,9 @@ void DataManager::Awake() {
     const std::filesystem::path& dir = eng::engine().dataDir();
     filePathSaveData = dir.empty() ? std::string() : dir.string() + "/Save.Data";
     filePathABData = dir.empty() ? std::string() : dir.string() + "/AB.Data";
+    // Without the preferences store this run is a fresh game in memory: the records are read
+    // (the player's settings apply) but nothing of it is saved over the player's files.
+    if (!dir.empty() && !eng::prefs().persistent()) saveFile.mayWrite = abFile.mayWrite = false;
     Load();
     CheckTutorial();
 }
@@ -135,8 +206,8 @@ void DataManager::Update() {
 }
 
 void DataManager::Load() {
-    loadRecord(filePathSaveData, saveData);
-    loadRecord(filePathABData, abData);
+    loadRecord(filePathSaveData, saveData, saveFile);
+    loadRecord(filePathABData, abData, abFile);
     if (eng::Engine::hasCurrent() && !filePathABData.empty())
         applyLocalRemoteConfig(eng::engine().dataDir());
     Save();
@@ -154,9 +225,9 @@ void DataManager::CheckTutorial() {
 void DataManager::Save() {
     try {
         jsonSaveData = toJsonText(saveData);
-        writeRecord(filePathSaveData, jsonSaveData);
+        writeRecord(filePathSaveData, jsonSaveData, saveFile);
         jsonABData = toJsonText(abData);
-        writeRecord(filePathABData, jsonABData);
+        writeRecord(filePathABData, jsonABData, abFile);
     } catch (const std::exception& e) {
         eng::log::error(kSaveFailed + e.what());
     }
@@ -207,6 +278,8 @@ void DataManager::ResetStatics() {
     jsonABData.clear();
     showFingerTap = 0;
     fileWriteCount = 0;
+    saveFile = RecordFile{};
+    abFile = RecordFile{};
 }
 
 }  // namespace smokestack

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -9,6 +11,12 @@
 #include "persistence/SaveData.h"
 
 namespace smokestack {
+
+// What may be done with one record's file this run.
+struct RecordFile {
+    bool mayWrite = true;  // false: it could not be read (or copied), or no store is kept
+    bool failing = false;  // the last write failed (said once until one succeeds)
+};
 
 // Keeps the two JSON records of the data folder: "Save.Data" (settings and counters) and
 // "AB.Data" (remote configuration). Loads them when created, writes both back whenever either
@@ -28,18 +36,24 @@ public:
     static inline std::string jsonABData;        // text last written for abData, or last set
     static inline int showFingerTap = 0;    // 1 while the first-launch tapping hint is to be shown
     static inline long fileWriteCount = 0;  // files written so far (diagnostics and tests)
+    static inline RecordFile saveFile;
+    static inline RecordFile abFile;
 
     // Local stand-in for the remote configuration service, read at Load() when present in the
     // data folder. See DataManager.cpp for its format.
     static constexpr const char* kRemoteConfigFile = "remote-config.json";
+    static constexpr std::uintmax_t kMaxRemoteConfigBytes = 1 << 20;
+    static constexpr std::size_t kMaxRemoteConfigDepth = 8;
 
     // Sets the paths, loads both files, then checks the first-launch hint.
     void Awake() override;
     // Writes both files when either record's text differs from the one last kept.
     void Update() override;
 
-    // Reads both files into new records (keeping the current one, and a ".bad" copy of the
-    // file, when a file cannot be read), applies the local remote configuration, then Save().
+    // Reads both files into new records, applies the local remote configuration, then Save().
+    // A file that does not read as a record keeps the current record: its text is kept as a bad
+    // copy of its own ("<file>.<UTC time>.bad") before it is written over; a file whose text
+    // cannot be read at all (no permission, a folder in its place) is never written over.
     static void Load();
     static void CheckTutorial();
     // Writes both records (whole files replaced atomically); the kept texts are updated first.

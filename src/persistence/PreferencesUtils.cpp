@@ -14,6 +14,9 @@ namespace smokestack {
 
 namespace {
 
+// The largest number with 15 significant digits that a double holds.
+constexpr double kLargest15Digits = 1.79769313486231E+308;
+
 // The powers of ten a double holds exactly.
 constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -89,6 +92,13 @@ std::size_t formatTo(char* buf, double value, double* readsBack = nullptr) {
     if (std::isinf(value))
         return static_cast<std::size_t>(
             std::snprintf(buf, 40, value > 0 ? "Infinity" : "-Infinity"));
+    // Rounded to 15 digits, the largest doubles (from 1.797693134862315E+308) would read back
+    // as more than any double: they keep the largest 15-digit text that still reads back.
+    if (std::fabs(value) > kLargest15Digits) {
+        const char* text = value > 0 ? "1.79769313486231E+308" : "-1.79769313486231E+308";
+        if (readsBack) *readsBack = value > 0 ? kLargest15Digits : -kLargest15Digits;
+        return static_cast<std::size_t>(std::snprintf(buf, 40, "%s", text));
+    }
     // Whole numbers of up to 15 digits print as themselves (the common case: prices, levels,
     // seconds).
     if (value == std::trunc(value) && std::fabs(value) < 1e15) {
@@ -220,28 +230,33 @@ std::optional<double> PreferencesUtils::Parse(std::string_view text) {
 }
 
 namespace {
+
 // The default as it would read back from the store: rounded to 15 significant digits.
 double roundTrip(double v) {
     if (v == std::trunc(v) && std::fabs(v) < 1e15) return v;  // already exact in 15 digits
-    return *PreferencesUtils::Parse(PreferencesUtils::Format(v));
+    char buf[40];
+    double readsBack = v;
+    formatTo(buf, v, &readsBack);
+    return readsBack;
 }
-}  // namespace
 
-namespace {
-double parseStored(std::string_view key, const std::string* stored, double defaultValue) {
-    if (!stored) return roundTrip(defaultValue);  // absent, or stored as another kind
-    const std::string& text = *stored;
-    if (auto v = PreferencesUtils::Parse(text)) return *v;
-    // Not a number: keep the player's entry untouched, say so once per key, use the default.
+// A stored text that is not a finite number: the player's entry is kept as it is, said once
+// per key, and the default applies.
+double unreadable(std::string_view key, const std::string& text, double defaultValue) {
     static std::set<std::string, std::less<>> reported;
     if (reported.insert(std::string(key)).second)
-        eng::log::errorf("Preferences entry {0} is not a number: '{1}'", key, text);
+        eng::log::errorf("Preferences entry {0} is not a finite number: '{1}'; using {2}", key,
+                         text, PreferencesUtils::Format(roundTrip(defaultValue)));
     return roundTrip(defaultValue);
 }
+
 }  // namespace
 
 double PreferencesUtils::GetDouble(std::string_view key, double defaultValue) {
-    return parseStored(key, eng::prefs().findString(key), defaultValue);
+    const std::string* stored = eng::prefs().findString(key);
+    if (!stored) return roundTrip(defaultValue);  // absent, or stored as another kind
+    if (auto v = Parse(*stored); v && std::isfinite(*v)) return *v;
+    return unreadable(key, *stored, defaultValue);
 }
 
 double PreferencesUtils::GetDouble(const PrefKey& key, double defaultValue) {
@@ -250,18 +265,22 @@ double PreferencesUtils::GetDouble(const PrefKey& key, double defaultValue) {
     if (const double* cached = store.cachedNumber(slot)) return *cached;
     const std::string* stored = store.findString(slot);
     if (!stored) return roundTrip(defaultValue);
-    if (auto v = Parse(*stored)) {
+    if (auto v = Parse(*stored); v && std::isfinite(*v)) {
         store.cacheNumber(slot, *v);
         return *v;
     }
-    return parseStored(key.text(), stored, defaultValue);
+    return unreadable(key.text(), *stored, defaultValue);
 }
 
 void PreferencesUtils::SetDouble(const PrefKey& key, double value) {
     char buf[40];
     double readsBack = value;
     std::size_t n = formatTo(buf, value, &readsBack);
-    eng::prefs().setString(key.slot(), std::string_view(buf, n), readsBack);
+    // A text that is not a finite number keeps no number: reading it says so, as after a restart.
+    if (std::isfinite(readsBack))
+        eng::prefs().setString(key.slot(), std::string_view(buf, n), readsBack);
+    else
+        eng::prefs().setString(key.slot(), std::string_view(buf, n));
 }
 
 void PreferencesUtils::SetDouble(std::string_view key, double value) {

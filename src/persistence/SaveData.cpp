@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <set>
 #include <string_view>
 #include <system_error>
+
+#include "engine/Log.h"
 
 namespace smokestack {
 
@@ -69,52 +72,76 @@ double shortestDouble(float v) {
     return out;
 }
 
-// Reading one member into a field; false when the member has the wrong type.
-bool readField(const Json& j, int& out) {
+// Reading one member into a field: null when it fits, else what is wrong with it.
+constexpr const char* kWrongType = "has the wrong type";
+constexpr const char* kOutOfRange = "is out of range";
+
+template <class J>
+const char* readField(const J& j, int& out) {
     if (j.is_number_integer() && !j.is_number_unsigned()) {
-        std::int64_t v = j.get<std::int64_t>();
+        std::int64_t v = j.template get<std::int64_t>();
         if (v > std::numeric_limits<int>::max()) v = std::numeric_limits<int>::max();
         if (v < std::numeric_limits<int>::min()) v = std::numeric_limits<int>::min();
         out = static_cast<int>(v);
-        return true;
+        return nullptr;
     }
     if (j.is_number_unsigned()) {
-        std::uint64_t v = j.get<std::uint64_t>();
+        std::uint64_t v = j.template get<std::uint64_t>();
         out = v > static_cast<std::uint64_t>(std::numeric_limits<int>::max())
                   ? std::numeric_limits<int>::max()
                   : static_cast<int>(v);
-        return true;
+        return nullptr;
     }
     if (j.is_number_float()) {
-        double v = std::trunc(j.get<double>());
-        if (std::isnan(v)) return false;
+        double v = std::trunc(j.template get<double>());
+        if (std::isnan(v)) return kWrongType;
         if (v >= static_cast<double>(std::numeric_limits<int>::max()))
             out = std::numeric_limits<int>::max();
         else if (v <= static_cast<double>(std::numeric_limits<int>::min()))
             out = std::numeric_limits<int>::min();
         else
             out = static_cast<int>(v);
-        return true;
+        return nullptr;
     }
-    return false;
+    return kWrongType;
 }
 
-bool readField(const Json& j, bool& out) {
-    if (!j.is_boolean()) return false;
-    out = j.get<bool>();
-    return true;
+template <class J>
+const char* readField(const J& j, bool& out) {
+    if (!j.is_boolean()) return kWrongType;
+    out = j.template get<bool>();
+    return nullptr;
 }
 
-bool readField(const Json& j, double& out) {
-    if (!j.is_number()) return false;
-    out = j.get<double>();
-    return true;
+template <class J>
+const char* readField(const J& j, double& out) {
+    if (!j.is_number()) return kWrongType;
+    const double v = j.template get<double>();
+    if (!std::isfinite(v)) return kOutOfRange;
+    out = v;
+    return nullptr;
 }
 
-bool readField(const Json& j, float& out) {
-    if (!j.is_number()) return false;
-    out = static_cast<float>(j.get<double>());
-    return true;
+// A number beyond the float range would become infinite, which JSON cannot hold: refused.
+template <class J>
+const char* readField(const J& j, float& out) {
+    if (!j.is_number()) return kWrongType;
+    const double v = j.template get<double>();
+    if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max())))
+        return kOutOfRange;
+    out = static_cast<float>(v);
+    return nullptr;
+}
+
+// A field that is not a finite number (which JSON would write as null, unreadable next time)
+// is left out, so it reads back as its default; said once per field.
+void reportNotWritten(const char* name) {
+    static std::set<std::string, std::less<>> reported;
+    if (reported.insert(name).second)
+        eng::log::errorf(
+            "Record field {0} is not a finite number: not written (reads back as "
+            "its default)",
+            name);
 }
 
 template <class R>
@@ -122,20 +149,30 @@ Json recordToJson(const R& data) {
     Json j = Json::object();
     visit(data, [&](const char* name, const auto& field) {
         using T = std::decay_t<decltype(field)>;
-        if constexpr (std::is_same_v<T, float>)
-            j[name] = shortestDouble(field);
-        else
+        if constexpr (std::is_same_v<T, float>) {
+            if (std::isfinite(field))
+                j[name] = shortestDouble(field);
+            else
+                reportNotWritten(name);
+        } else if constexpr (std::is_same_v<T, double>) {
+            if (std::isfinite(field))
+                j[name] = field;
+            else
+                reportNotWritten(name);
+        } else {
             j[name] = field;
+        }
     });
     return j;
 }
 
-const char* typeName(const Json& j) {
+template <class J>
+const char* typeName(const J& j) {
     return j.type_name();
 }
 
-template <class R>
-bool recordFromJson(const Json& json, R& out, std::string* error) {
+template <class R, class J>
+bool recordFromJson(const J& json, R& out, std::string* error) {
     if (!json.is_object()) {
         if (error) *error = std::string("expected a JSON object, found ") + typeName(json);
         return false;
@@ -146,23 +183,25 @@ bool recordFromJson(const Json& json, R& out, std::string* error) {
         if (!ok) return;
         auto it = json.find(name);
         if (it == json.end()) return;
-        if (!readField(*it, field)) {
+        if (const char* problem = readField(*it, field)) {
             ok = false;
             if (error)
-                *error = std::string("member \"") + name + "\" has the wrong type (" +
-                         typeName(*it) + ")";
+                *error = std::string("member \"") + name + "\" " + problem + " (" +
+                         (problem == kWrongType ? std::string(typeName(*it)) : it->dump()) + ")";
         }
     });
     if (ok) out = fresh;
     return ok;
 }
 
+// Parsed into an unordered object: its members are found by name, and an ordered object would
+// take time quadratic in the number of members.
 template <class R>
 bool recordFromText(const std::string& text, R& out, std::string* error) {
-    Json json;
+    nlohmann::json json;
     try {
-        json = Json::parse(text);
-    } catch (const Json::exception& e) {
+        json = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
         if (error) *error = e.what();
         return false;
     }

@@ -57,7 +57,8 @@ struct SessionData {
 };
 
 // JSON form of the records: one member per field, in field order (compact and deterministic, so
-// two equal records give the same text).
+// two equal records give the same text). A real-number field that is not finite is left out
+// (JSON would hold it as null, unreadable next time), so it reads back as its default.
 nlohmann::ordered_json toJson(const SaveData& data);
 nlohmann::ordered_json toJson(const ABData& data);
 std::string toJsonText(const SaveData& data);
@@ -67,8 +68,8 @@ std::string toJsonText(const ABData& data);
 // ignored. A number read into an integer field is truncated toward zero and clamped to the
 // 32-bit range (7.9 -> 7, -2.5 -> -2). Whole-number members are accepted by real-number fields.
 // A member of the wrong type (a text or flag where a number is expected, a number where a flag
-// is expected, null) or a `json` that is not an object fails the whole read: false, `out` is
-// untouched and *error names the member.
+// is expected, null), a number beyond a single-precision field's range, or a `json` that is not
+// an object fails the whole read: false, `out` is untouched and *error names the member.
 bool fromJson(const nlohmann::ordered_json& json, SaveData& out, std::string* error = nullptr);
 bool fromJson(const nlohmann::ordered_json& json, ABData& out, std::string* error = nullptr);
 // The same from a JSON text; a text that does not parse fails with the parser's message.

@@ -1,7 +1,10 @@
 #include "progression/AgesManager.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
+#include "persistence/StoredRange.h"
 #include "values/IncrementalStatCore.h"
 #include "values/SettableValue.h"
 #include "world/FactoriesManager.h"
@@ -20,7 +23,11 @@ int AgesManager::AvailableAgesCount() const {
 }
 
 int AgesManager::CurrentAgeNumber() const {
-    return currentAgeValue ? WholeNumber(currentAgeValue->Value()) : 0;
+    if (!currentAgeValue) return 0;
+    // An age the game does not have (a damaged store) is the nearest one it has.
+    const int count = std::max(AvailableAgesCount(), static_cast<int>(ages.size()));
+    return clampStored(currentAgeValue->key(), WholeNumber(currentAgeValue->Value()), 0,
+                       std::max(count - 1, 0));
 }
 
 const Age* AgesManager::currentAge() const {
@@ -43,7 +50,7 @@ void AgesManager::GoToNextAge() {
         eng::log::errorf("No age after age {0}: the age stays", CurrentAgeNumber());
         return;
     }
-    currentAgeValue->SetValue(currentAgeValue->Value() + 1);
+    currentAgeValue->SetValue(CurrentAgeNumber() + 1);
     if (tokens) tokens->SetValue(0);
     ApplyBackgroundColor();
 }

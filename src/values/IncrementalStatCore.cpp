@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
 #include "persistence/Keys.h"
+#include "persistence/StoredRange.h"
 #include "values/Rounding.h"
 
 namespace smokestack {
@@ -35,7 +36,21 @@ const std::string& IncrementalStatCore::levelKey(const std::string& preferencesK
 
 int IncrementalStatCore::storedLevel(const std::string& preferencesKey, int initialLevel) const {
     levelKey(preferencesKey);
-    return eng::prefs().getInt(levelKey_.slot(), initialLevel);
+    const eng::PrefsStore& prefs = eng::prefs();
+    const eng::PrefsStore::Slot* slot = levelKey_.slot();
+    const int level = prefs.getInt(slot, initialLevel);
+    if (!prefs.hasKey(slot)) return level;
+    // A stored level lies between 0 and the highest level (never below the initial level, which
+    // holds even while the highest one cannot be worked out yet). A highest level that reads this
+    // stat's level would ask again: the inner read takes the level as stored.
+    int highest = std::numeric_limits<int>::max();
+    if (maxLevel && !readingMaxLevel_) {
+        readingMaxLevel_ = true;
+        const double top = maxLevel->Value();
+        readingMaxLevel_ = false;
+        if (!std::isnan(top)) highest = std::max(WholeNumber(top), std::max(initialLevel, 0));
+    }
+    return clampStored(levelKey_.text(), level, 0, highest);
 }
 
 void IncrementalStatCore::storeLevel(const std::string& preferencesKey, int level,

@@ -114,6 +114,7 @@ private:
     mutable std::string levelKeyStem_;  // the preferencesKey levelKey_ was built from
     mutable PrefKey levelKey_;
     mutable std::set<std::string> reportedMissing_;
+    mutable bool readingMaxLevel_ = false;
 };
 
 // The stat operations of both forms, written once over the form's level and milestones. Form

@@ -1,6 +1,7 @@
 #include "world/FactoriesManager.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "persistence/CSVValueList.h"
 #include "persistence/DataManager.h"
@@ -81,8 +82,10 @@ double FactoriesManager::GetGrindRate(double f) {
     const int b = WholeNumber(f);
     double result = f;
     if (b >= start) {
-        const int k = size == 0 ? 0 : (b - start) / size;
-        const float rate = static_cast<float>(b - size - k * size) + increment * k;
+        // In 64 bits: the record's numbers may be anything an int holds.
+        const std::int64_t k = size == 0 ? 0 : (std::int64_t{b} - start) / size;
+        const float rate = static_cast<float>(std::int64_t{b} - size - k * size) +
+                           increment * static_cast<float>(k);
         result = rate;
     }
     cachedLoopValues[f] = result;

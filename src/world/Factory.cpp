@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "core/GameManager.h"
@@ -15,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "persistence/DataManager.h"
+#include "persistence/StoredRange.h"
 #include "progression/AgesManager.h"
 #include "values/IncrementalStat.h"
 #include "values/IncrementalStatEmbedded.h"
@@ -85,7 +87,16 @@ CopySlot slotFor(std::shared_ptr<T>& field, bool subscribe, const std::string& s
 // ---- properties ----------------------------------------------------------------------------
 
 int Factory::floorCount() const {
-    return floorCountStat ? WholeNumber(floorCountStat->Value()) : 0;
+    if (!floorCountStat) return 0;
+    // The count builds floors: whatever the stored level and multipliers say, never more than
+    // the stat's highest level.
+    const int count = WholeNumber(floorCountStat->Value());
+    int highest = std::numeric_limits<int>::max();
+    if (floorCountStat->maxLevel) {
+        const double top = floorCountStat->maxLevel->Value();
+        if (!std::isnan(top)) highest = std::max(WholeNumber(top), 0);
+    }
+    return clampStored(floorCountStat->preferencesKey + " floor count", count, 0, highest);
 }
 
 Floor* Factory::LastUnlockedFloor() const {

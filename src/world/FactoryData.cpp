@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/SpriteLibrary.h"
+#include "persistence/StoredRange.h"
 
 namespace smokestack {
 
@@ -19,7 +20,9 @@ PersistentInt& FactoryData::maxFloorCountField() {
 }
 
 int FactoryData::maxFloorCount() {
-    return maxFloorCountField().value();
+    // The collection counts one product per floor reached: never more than there are products.
+    PersistentInt& field = maxFloorCountField();
+    return clampStored(field.key(), field.value(), 0, static_cast<int>(products.size()));
 }
 
 void FactoryData::UpdateMaxFloorCount(int currentFloorCount) {

@@ -5,6 +5,7 @@
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "persistence/DataManager.h"
+#include "persistence/StoredRange.h"
 #include "progression/AgesManager.h"
 #include "values/IncrementalStat.h"
 #include "world/FactoriesManager.h"
@@ -44,7 +45,13 @@ void Lot::OnDestroy() {
 
 int Lot::FactoryIndex() {
     if (!factoryIndex_) return -1;
-    return factoryIndex_->value();
+    const int index = factoryIndex_->value();
+    // A stored index outside the catalogue (one that shrank between versions, a damaged store)
+    // is no factory.
+    FactoriesManager* catalogue = FactoriesManager::instance();
+    if (!catalogue) return index;
+    const int size = static_cast<int>(catalogue->factories().size());
+    return storedOrNone(factoryIndex_->key(), index, -1, size - 1, -1);
 }
 
 void Lot::Init(int index) {
@@ -65,7 +72,6 @@ void Lot::UpdateState() {
     FactoriesManager* catalogue = FactoriesManager::instance();
     const int index = FactoryIndex();
     const int catalogueSize = catalogue ? static_cast<int>(catalogue->factories().size()) : 0;
-    // A stored index outside the catalogue (one that shrank between versions) is no factory.
     hasFactory = index >= 0 && index < catalogueSize;
 
     setVisible(sellBtn, bought && hasFactory);

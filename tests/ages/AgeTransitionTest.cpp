@@ -320,3 +320,18 @@ TEST_F(AgeChangeTest, TheTimeMachineSpotIsTheSelectorsAndShowsTheAge) {
     EXPECT_EQ(name->getComponent<eng::Label>()->text, "Steam");
     EXPECT_EQ(count->getComponent<eng::Label>()->text, "1/3");
 }
+
+TEST_F(AgeTest, AStoredAgeOutsideTheAgesIsTheNearestAge) {
+    struct Case {
+        const char* stored;
+        int age;
+    };
+    for (const Case& c : {Case{"1E+308", 2}, Case{"-7", 0}, Case{"NaN", 0}, Case{"1.5", 1}}) {
+        SCOPED_TRACE(c.stored);
+        eng::prefs().setString("CurrentAge_Value", c.stored);
+        start();
+        EXPECT_EQ(ages().CurrentAgeNumber(), c.age);
+        EXPECT_EQ(ages().HasNextAge(), c.age < 2);
+        EXPECT_EQ(lots().LotCount(), c.age == 0 ? 3 : 2) << "the world is that age's";
+    }
+}

@@ -93,7 +93,8 @@ TEST(PrefsCrash, AKilledWriterLeavesTheLastCompletedFlush) {
         testing_support::LogCapture log;
         PrefsStore store(file);
         EXPECT_TRUE(log.errors().empty()) << log.errors().front();
-        ASSERT_FALSE(fs::exists(dir.path() / "prefs.db.bad")) << "a killed writer left a bad file";
+        ASSERT_TRUE(testing_support::badCopiesOf(file).empty())
+            << "a killed writer left a bad file";
 
         const int counter = store.getInt("counter", 0);
         const int completed = std::max(floor, reported);

@@ -262,18 +262,27 @@ TEST(PrefsStore, DirtyUntilFlushed) {
     }
 }
 
-TEST(PrefsStore, FlushIfDueFlushesAtMostOnceASecond) {
+TEST(PrefsStore, FlushIfDueFlushesBeforeAChangeWaitsASecond) {
     PrefsStore store;
     struct Frame {
         double time;
         bool write;
         bool dirtyAfter;
     };
+    // Flushed once the next frame, a gap like the last one away, would come more than a second
+    // after the last flush.
     const Frame frames[] = {
-        {0.0, true, true},  {0.5, false, true},  {0.99, false, true}, {1.0, false, false},
-        {1.2, true, true},  {1.9, true, true},   {2.0, true, false},  {2.1, false, false},
-        {7.0, true, false},  // clean for a long time: the first change goes out at once
-        {7.3, true, true},  {3.0, false, false},  // a clock that restarted counts as due
+        {0.0, true, true},
+        {0.5, false, true},
+        {0.9, false, false},  // 0.9 + 0.4 is past 1
+        {1.2, true, true},
+        {1.5, true, true},
+        {1.8, true, false},
+        {1.85, false, false},
+        {7.0, true, false},  // clean for a long time: the first change goes
+                             // out at once
+        {7.3, true, true},
+        {3.0, false, false},  // a clock that restarted counts as due
     };
     for (const Frame& f : frames) {
         SCOPED_TRACE(f.time);
@@ -283,10 +292,34 @@ TEST(PrefsStore, FlushIfDueFlushesAtMostOnceASecond) {
     }
 }
 
+TEST(PrefsStore, AtSixtyFramesASecondNoChangeWaitsMoreThanASecond) {
+    PrefsStore store;
+    double now = 100;
+    store.setInt("LastUpdate", -1);
+    store.flushIfDue(now);  // the first change goes out at once
+    ASSERT_FALSE(store.dirty());
+    double lastFlush = now;
+    std::vector<double> gaps;
+    for (int frame = 0; frame < 600; ++frame) {
+        now += 1.0 / 60.0;  // summed steps fall just short of whole seconds
+        store.setInt("LastUpdate", frame);
+        store.flushIfDue(now);
+        if (!store.dirty()) {
+            gaps.push_back(now - lastFlush);
+            lastFlush = now;
+        }
+    }
+    ASSERT_GE(gaps.size(), 9u);
+    for (double gap : gaps) {
+        EXPECT_LE(gap, 1.0 + 1e-9);
+        EXPECT_GE(gap, 58.5 / 60.0) << "still about once a second";
+    }
+}
+
 // ---- values on disk ----
 
 class PrefsStoreOnDisk : public ::testing::Test {
-  protected:
+protected:
     ScratchDir dir_;
     fs::path file_ = dir_.path() / "nested" / "folder" / "prefs.db";
 };
@@ -490,7 +523,9 @@ std::vector<BadFile> badFiles() {
 
 TEST_F(PrefsStoreOnDisk, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
     fs::create_directories(file_.parent_path());
-    const fs::path bad = withSuffix(file_, ".bad");
+    // Every bad file gets a copy of its own: none replaces an earlier one, which may hold the
+    // player's real progress.
+    std::vector<std::pair<fs::path, std::string>> kept;
     for (const BadFile& b : badFiles()) {
         SCOPED_TRACE(b.name);
         for (const char* suffix : {"", "-wal", "-shm"})
@@ -498,19 +533,28 @@ TEST_F(PrefsStoreOnDisk, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
         ASSERT_NO_FATAL_FAILURE(b.make(file_));
         const auto original = eng::files::readAllText(file_);
         ASSERT_TRUE(original);
-        // Left over from an earlier bad file: the newest bad copy replaces it.
-        ASSERT_TRUE(eng::files::writeAllTextAtomic(bad, "older bad copy"));
+        const auto before = testing_support::badCopiesOf(file_);
 
         LogCapture log;
         {
             PrefsStore store(file_);
             EXPECT_EQ(store.size(), 0u);
             EXPECT_TRUE(store.persistent());
+            EXPECT_TRUE(store.problem().empty());
             store.setInt("fresh", 5);
         }
-        EXPECT_EQ(eng::files::readAllText(bad), original) << "the player's bytes are kept";
+        const auto after = testing_support::badCopiesOf(file_);
+        ASSERT_EQ(after.size(), before.size() + 1);
+        fs::path copy;
+        for (const fs::path& p : after)
+            if (std::find(before.begin(), before.end(), p) == before.end()) copy = p;
+        EXPECT_EQ(eng::files::readAllText(copy), original) << "the player's bytes are kept";
+        kept.emplace_back(copy, *original);
+        for (const auto& [path, bytes] : kept)
+            EXPECT_EQ(eng::files::readAllText(path), bytes) << path << " stays as it was";
         ASSERT_EQ(log.errors().size(), 1u);
         EXPECT_NE(log.errors()[0].find(file_.string()), std::string::npos) << log.errors()[0];
+        EXPECT_NE(log.errors()[0].find(copy.string()), std::string::npos) << log.errors()[0];
 
         LogCapture quiet;
         PrefsStore store(file_);
@@ -521,28 +565,70 @@ TEST_F(PrefsStoreOnDisk, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
 
 TEST_F(PrefsStoreOnDisk, CompanionFilesMoveAsideWithTheBadFile) {
     fs::create_directories(file_.parent_path());
-    const fs::path badLog = withSuffix(file_, ".bad-wal");
+    fs::path first;
     {
         ASSERT_TRUE(eng::files::writeAllTextAtomic(file_, std::string(4096, '\x5a')));
         ASSERT_TRUE(
             eng::files::writeAllTextAtomic(withSuffix(file_, "-wal"), "log of the bad file"));
         LogCapture log;
         PrefsStore store(file_);
-        EXPECT_EQ(eng::files::readAllText(withSuffix(file_, ".bad")), std::string(4096, '\x5a'));
-        EXPECT_EQ(eng::files::readAllText(badLog), "log of the bad file");
+        const auto copies = testing_support::badCopiesOf(file_);
+        ASSERT_EQ(copies.size(), 1u);
+        first = copies[0];
+        EXPECT_EQ(eng::files::readAllText(first), std::string(4096, '\x5a'));
+        EXPECT_EQ(eng::files::readAllText(withSuffix(first, "-wal")), "log of the bad file");
         EXPECT_EQ(log.errors().size(), 1u);
     }
     {
-        // A newer bad file without a log: the older copy's log must not stay beside it.
+        // A newer bad file without a log: its copy has none beside it, the older copy keeps its.
         for (const char* suffix : {"", "-wal", "-shm"})
             fs::remove(withSuffix(file_, suffix));
         ASSERT_TRUE(eng::files::writeAllTextAtomic(file_, "newer garbage"));
         LogCapture log;
         PrefsStore store(file_);
-        EXPECT_EQ(eng::files::readAllText(withSuffix(file_, ".bad")), "newer garbage");
-        EXPECT_FALSE(fs::exists(badLog));
+        const auto copies = testing_support::badCopiesOf(file_);
+        ASSERT_EQ(copies.size(), 2u);
+        const fs::path second = copies[0] == first ? copies[1] : copies[0];
+        EXPECT_EQ(eng::files::readAllText(second), "newer garbage");
+        EXPECT_FALSE(fs::exists(withSuffix(second, "-wal")));
+        EXPECT_EQ(eng::files::readAllText(withSuffix(first, "-wal")), "log of the bad file");
         EXPECT_EQ(log.errors().size(), 1u);
     }
+}
+
+TEST_F(PrefsStoreOnDisk, AStoreThatCannotBeOpenedKeepsMemoryOnlyAndSaysWhy) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a folder in its place", [&] { fs::create_directories(file_ / "inside"); }},
+        {"its folder is a file",
+         [&] {
+             fs::create_directories(file_.parent_path().parent_path());
+             ASSERT_TRUE(eng::files::writeAllTextAtomic(file_.parent_path(), "not a folder"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_.path() / "nested");
+        ASSERT_NO_FATAL_FAILURE(c.make());
+        LogCapture log;
+        {
+            PrefsStore store(file_);
+            EXPECT_FALSE(store.persistent());
+            EXPECT_NE(store.problem().find(file_.parent_path().string()), std::string::npos)
+                << store.problem();
+            store.setInt("played", 1);
+            EXPECT_EQ(store.getInt("played"), 1) << "the game plays on in memory";
+        }
+        EXPECT_EQ(log.errors().size(), 1u);
+        EXPECT_TRUE(testing_support::badCopiesOf(file_).empty()) << "nothing was moved";
+    }
+    fs::remove_all(dir_.path() / "nested");
+    fs::create_directories(file_ / "inside");
+    { PrefsStore store(file_); }
+    EXPECT_TRUE(fs::is_directory(file_ / "inside")) << "what stood there is left alone";
 }
 
 TEST_F(PrefsStoreOnDisk, UsableFilesAreNotMovedAside) {
@@ -572,12 +658,17 @@ TEST_F(PrefsStoreOnDisk, UsableFilesAreNotMovedAside) {
         for (const char* suffix : {"", "-wal", "-shm"})
             fs::remove(withSuffix(file_, suffix));
         ASSERT_NO_FATAL_FAILURE(c.make(file_));
+        const bool empty = fs::file_size(file_) == 0;
         {
+            LogCapture log;
             PrefsStore store(file_);
+            // An empty file opens as an empty store, but it may be a store cut short: said.
+            EXPECT_TRUE(log.errors().empty());
+            EXPECT_EQ(log.contains(file_.string() + " is empty (0 bytes)"), empty);
             EXPECT_FALSE(store.hasKey("future"));
             store.setInt("mine", 1);
         }
-        EXPECT_FALSE(fs::exists(withSuffix(file_, ".bad")));
+        EXPECT_TRUE(testing_support::badCopiesOf(file_).empty());
         PrefsStore store(file_);
         EXPECT_EQ(store.getInt("mine"), 1);
     }
@@ -586,7 +677,7 @@ TEST_F(PrefsStoreOnDisk, UsableFilesAreNotMovedAside) {
 // ---- files ----
 
 class Files : public ::testing::Test {
-  protected:
+protected:
     ScratchDir dir_;
 };
 
@@ -676,7 +767,7 @@ TEST_F(Files, AWriteThatRunsOutOfSpaceLeavesTheOldFileIntact) {
 
 // Sets or clears environment variables for one test and puts them back afterwards.
 class ScopedEnv {
-  public:
+public:
     ScopedEnv(std::initializer_list<std::pair<const char*, const char*>> values) {
         for (auto [name, value] : values) {
             const char* old = std::getenv(name);
@@ -696,7 +787,7 @@ class ScopedEnv {
         }
     }
 
-  private:
+private:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +17,7 @@
 #include "core/content/Content.h"
 #include "core/content/ContentRegistry.h"
 #include "engine/Files.h"
+#include "engine/Format.h"
 #include "engine/PrefsStore.h"
 #include "persistence/ABValue.h"
 #include "persistence/DataManager.h"
@@ -121,6 +127,23 @@ TEST(SaveDataJson, WrongTypeFailsTheWholeReadAndKeepsTheRecord) {
     }
 }
 
+TEST(SaveDataJson, NumbersThatAreNotFiniteAreNeverWrittenAsNull) {
+    ABData ab;
+    ab.crateRateCash = std::nan("");
+    ab.grindLoopIncrement = -HUGE_VALF;
+    ab.crateSpawnRate = 30;
+    LogCapture log;
+    const std::string text = toJsonText(ab);
+    EXPECT_EQ(text.find("null"), std::string::npos) << text;
+    EXPECT_EQ(text.find("crateRateCash"), std::string::npos) << text;
+    ABData back;
+    ASSERT_TRUE(fromJsonText(text, back)) << text;
+    EXPECT_EQ(back.crateRateCash, ABData{}.crateRateCash);
+    EXPECT_EQ(back.grindLoopIncrement, ABData{}.grindLoopIncrement);
+    EXPECT_EQ(back.crateSpawnRate, 30);
+    EXPECT_EQ(log.errors().size(), 2u);
+}
+
 TEST_F(DataManagerTest, FirstLaunchWritesBothFilesWithDefaultsAndShowsTheHint) {
     LogCapture log;
     start();
@@ -151,14 +174,18 @@ TEST_F(DataManagerTest, FileWithOnlyLevelKeepsTheOtherDefaultsAndIsRewrittenWhol
     EXPECT_EQ(readFile(savePath()), toJsonText(expected));
 }
 
-TEST_F(DataManagerTest, UnreadableFileKeepsDefaultsLogsAndKeepsABadCopy) {
+TEST_F(DataManagerTest, UnreadableFileKeepsDefaultsLogsAndKeepsABadCopyOfItsOwn) {
     const std::vector<std::string> bad = {R"({"level": 7, "currency")", "\x7f garbage \x01",
-                                          R"({"level":"seven","interDelay":true})", R"([7])"};
+                                          R"({"level":"seven","interDelay":true})", R"([7])",
+                                          R"({"level":"x","grindLoopIncrement":1e300})"};
+    writeFile(scratch.path() / "Save.Data.bad", "an older bad copy");
+    std::vector<std::pair<fs::path, std::string>> kept;  // every copy made so far
     for (const std::string& text : bad) {
         DataManager::ResetStatics();
-        writeFile(scratch.path() / "Save.Data.bad", "an older bad copy");
         writeFile(savePath(), text);
         writeFile(abPath(), text);
+        const auto saveCopiesBefore = testing_support::badCopiesOf(savePath());
+        const auto abCopiesBefore = testing_support::badCopiesOf(abPath());
         LogCapture log;
         start();
         EXPECT_EQ(DataManager::saveData, SaveData{}) << text;
@@ -168,12 +195,85 @@ TEST_F(DataManagerTest, UnreadableFileKeepsDefaultsLogsAndKeepsABadCopy) {
         EXPECT_EQ(errors[0], "Failed to read JSON at filePath: " + savePath().string());
         EXPECT_FALSE(errors[1].empty());
         EXPECT_EQ(errors[2], "Failed to read JSON at filePath: " + abPath().string());
-        EXPECT_EQ(readFile(scratch.path() / "Save.Data.bad"), text);
-        EXPECT_EQ(readFile(scratch.path() / "AB.Data.bad"), text);
+        for (const auto& [file, before] :
+             {std::pair{savePath(), saveCopiesBefore}, std::pair{abPath(), abCopiesBefore}}) {
+            const auto after = testing_support::badCopiesOf(file);
+            ASSERT_EQ(after.size(), before.size() + 1) << text;
+            for (const fs::path& p : after)
+                if (std::find(before.begin(), before.end(), p) == before.end())
+                    kept.emplace_back(p, text);
+        }
+        for (const auto& [copy, bytes] : kept)
+            EXPECT_EQ(readFile(copy), bytes) << copy << " is never replaced";
+        EXPECT_EQ(readFile(scratch.path() / "Save.Data.bad"), "an older bad copy");
         EXPECT_EQ(readFile(savePath()), toJsonText(SaveData{}));
         EXPECT_EQ(readFile(abPath()), toJsonText(ABData{}));
+        EXPECT_TRUE(eng::engine().storage().kept()) << "the new record is saved as usual";
         engine.reset();
     }
+}
+
+TEST_F(DataManagerTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+    // A folder in the file's place; and, for a player who is not root, a file nobody may read.
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::function<void()> check;
+    };
+    std::vector<Case> cases = {{"a folder in its place",
+                                [&] { fs::create_directories(savePath() / "inside"); },
+                                [&] { EXPECT_TRUE(fs::is_directory(savePath() / "inside")); }}};
+    if (::geteuid() != 0)
+        cases.push_back({"no permission to read",
+                         [&] {
+                             writeFile(savePath(), R"({"level":37})");
+                             fs::permissions(savePath(), fs::perms::none);
+                         },
+                         [&] {
+                             fs::permissions(savePath(), fs::perms::owner_read);
+                             EXPECT_EQ(readFile(savePath()), R"({"level":37})");
+                         }});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataManager::ResetStatics();
+        fs::remove_all(savePath());
+        c.make();
+        LogCapture log;
+        TestEngine& t = start();
+        EXPECT_TRUE(log.contains("Failed to read JSON at filePath: " + savePath().string()));
+        EXPECT_FALSE(eng::engine().storage().kept());
+        EXPECT_NE(eng::engine().storage().message().find("Progress will not be kept: Save.Data"),
+                  std::string::npos)
+            << eng::engine().storage().message();
+        DataManager::saveData.level = 5;
+        t.frames(2);
+        EXPECT_EQ(readFile(abPath()), toJsonText(ABData{})) << "the other file is still written";
+        EXPECT_TRUE(testing_support::badCopiesOf(savePath()).empty());
+        for (const auto& line : log.errors())
+            EXPECT_EQ(line.find("Unable to save data!"), std::string::npos) << "nothing tried";
+        c.check();
+        engine.reset();
+        fs::remove_all(savePath());
+    }
+}
+
+TEST_F(DataManagerTest, WithoutAPreferencesStoreNothingIsSavedOverThePlayersFiles) {
+    writeFile(savePath(), R"({"level":37,"soundEnabled":false})");
+    writeFile(abPath(), R"({"interDelay":9})");
+    fs::create_directories(scratch.path() / "prefs.db" / "inside");  // the store cannot open
+    LogCapture log;
+    TestEngine& t = start();
+    EXPECT_FALSE(eng::prefs().persistent());
+    EXPECT_FALSE(eng::engine().storage().kept());
+    EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(), eng::engine().storage().message()),
+              1)
+        << "said once";
+    EXPECT_FALSE(DataManager::saveData.soundEnabled) << "the player's settings still apply";
+    DataManager::saveData.level = 1;
+    t.frames(3);
+    EXPECT_EQ(readFile(savePath()), R"({"level":37,"soundEnabled":false})");
+    EXPECT_EQ(readFile(abPath()), R"({"interDelay":9})");
+    EXPECT_EQ(DataManager::fileWriteCount, 0);
 }
 
 TEST_F(DataManagerTest, ChangedRecordIsWrittenOnceInTheNextFrame) {
@@ -197,24 +297,42 @@ TEST_F(DataManagerTest, ChangedRecordIsWrittenOnceInTheNextFrame) {
     EXPECT_EQ(DataManager::fileWriteCount, afterStart + 4);
 }
 
-TEST_F(DataManagerTest, FailedWriteLogsAndIsNotRetriedUntilTheRecordChanges) {
-    fs::create_directories(savePath() / "blocker");  // a folder where the file should be
-    LogCapture log;
+TEST_F(DataManagerTest, FailedWriteIsSaidOnceAndNotRetriedUntilTheRecordChanges) {
     TestEngine& t = start();
-    EXPECT_TRUE(log.contains("Failed to read JSON at filePath: " + savePath().string()));
+    LogCapture log;
     auto saveFailures = [&] {
         int n = 0;
         for (const auto& line : log.errors())
             n += line.rfind("Unable to save data!\nException: ", 0) == 0;
         return n;
     };
-    EXPECT_EQ(saveFailures(), 1);
-    EXPECT_EQ(readFile(abPath()), toJsonText(ABData{}));  // the other file is still written
-    t.frames(3);
-    EXPECT_EQ(saveFailures(), 1);
+    fs::remove(savePath());
+    fs::create_directories(savePath() / "blocker");  // a folder where the file should be
     DataManager::saveData.level = 4;
     t.frame();
-    EXPECT_EQ(saveFailures(), 2);
+    EXPECT_EQ(saveFailures(), 1);
+    ABData onDisk;
+    ASSERT_TRUE(fromJsonText(readFile(abPath()), onDisk)) << "the other file is still written";
+    EXPECT_FALSE(eng::engine().storage().kept());
+    const long writes = DataManager::fileWriteCount;
+    t.frames(3);
+    EXPECT_EQ(DataManager::fileWriteCount, writes) << "not retried while nothing changes";
+    DataManager::saveData.level = 5;
+    t.frame();
+    EXPECT_EQ(saveFailures(), 1) << "said once while the writes keep failing";
+
+    fs::remove_all(savePath());
+    DataManager::saveData.level = 6;
+    t.frame();
+    SaveData saved;
+    ASSERT_TRUE(fromJsonText(readFile(savePath()), saved));
+    EXPECT_EQ(saved.level, 6);
+    EXPECT_TRUE(log.contains("Saved " + savePath().string() + " again"));
+    fs::remove(savePath());
+    fs::create_directories(savePath() / "blocker");
+    DataManager::saveData.level = 7;
+    t.frame();
+    EXPECT_EQ(saveFailures(), 2) << "a new failure after a success is said again";
 }
 
 TEST_F(DataManagerTest, EmptyDataFolderKeepsTheRecordsInMemory) {
@@ -277,18 +395,64 @@ TEST_F(DataManagerTest, LocalRemoteConfigSetsRecordFieldsAndRemoteVariables) {
 }
 
 TEST_F(DataManagerTest, BadLocalRemoteConfigIsIgnoredWhole) {
-    for (const char* text : {"{not json", R"([1])", R"({"ab_newfeatures2":1,"conveyorEnabled":1})",
-                             R"({"ab_newfeatures2":1,"list":[1]})"}) {
+    const std::string tooLarge = R"({"ab_newfeatures2":1,"pad":")" +
+                                 std::string(DataManager::kMaxRemoteConfigBytes, 'x') + R"("})";
+    const std::string tooDeep =
+        R"({"ab_newfeatures2":1,"deep":)" + std::string(9, '[') + "1" + std::string(9, ']') + "}";
+    const std::string crashDeep = R"({"ab_newfeatures2":1,"conveyorEnabled":)" +
+                                  std::string(400000, '[') + std::string(400000, ']') + "}";
+    struct Case {
+        std::string text;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"{not json", "parse"},
+        {R"([1])", "object"},
+        {R"({"ab_newfeatures2":1,"conveyorEnabled":1})", "conveyorEnabled"},
+        {R"({"ab_newfeatures2":1,"list":[1]})", "list"},
+        {tooLarge, "bytes"},
+        {tooDeep, "deep"},
+        {crashDeep, "deep"},
+        // A float field or variable beyond the float range would be written as null.
+        {R"({"ab_newfeatures2":1,"grindLoopIncrement":1e300})", "out of range"},
+        {R"({"ab_newfeatures2":1,"someRate":-1e300})", "out of range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 60));
         DataManager::ResetStatics();
-        writeFile(scratch.path() / "remote-config.json", text);
+        writeFile(scratch.path() / "remote-config.json", c.text);
         LogCapture log;
         start();
-        EXPECT_FALSE(DataManager::abData.conveyorEnabled) << text;
-        EXPECT_FALSE(eng::prefs().hasKey("ab_newfeatures2")) << text;
-        ASSERT_EQ(log.errors().size(), 1u) << text;
+        EXPECT_FALSE(DataManager::abData.conveyorEnabled);
+        EXPECT_EQ(DataManager::abData.grindLoopIncrement, 0);
+        EXPECT_FALSE(eng::prefs().hasKey("ab_newfeatures2"));
+        ASSERT_EQ(log.errors().size(), 1u);
         EXPECT_NE(log.errors()[0].find("remote-config.json"), std::string::npos);
+        EXPECT_NE(log.errors()[0].find(c.says), std::string::npos) << log.errors()[0];
+        ABData onDisk;
+        EXPECT_TRUE(fromJsonText(readFile(abPath()), onDisk)) << "AB.Data stays readable";
         engine.reset();
     }
+}
+
+TEST_F(DataManagerTest, LargeLocalRemoteConfigWithinTheLimitsIsRead) {
+    // Many members (an ordered object would take quadratic time over them), floats at the ends
+    // of the float range, nesting at the limit in a member that is refused only by its type.
+    std::string text = R"({"interDelay":12,"grindLoopIncrement":3.4e38,"tiny":1e-300)";
+    for (int i = 0; i < 50000; ++i)
+        text += eng::format(R"(,"v{0}":{0})", i);
+    text += "}";
+    ASSERT_LE(text.size(), DataManager::kMaxRemoteConfigBytes);
+    writeFile(scratch.path() / "remote-config.json", text);
+    LogCapture log;
+    start();
+    EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+    EXPECT_EQ(DataManager::abData.interDelay, 12);
+    EXPECT_EQ(DataManager::abData.grindLoopIncrement, 3.4e38f);
+    EXPECT_EQ(eng::prefs().getInt("v49999"), 49999);
+    ABData onDisk;
+    ASSERT_TRUE(fromJsonText(readFile(abPath()), onDisk));
+    EXPECT_EQ(onDisk, DataManager::abData);
 }
 
 TEST_F(DataManagerTest, DeleteErasesTheStoreAndBothFiles) {

@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 #include "engine/Random.h"
@@ -17,6 +18,7 @@
 #include "support/TestEngine.h"
 
 using namespace smokestack;
+using testing_support::LogCapture;
 using testing_support::TestEngine;
 
 TEST(PreferencesUtils, DoubleTextFormTable) {
@@ -129,11 +131,74 @@ TEST(PreferencesUtils, MissingKeyGivesDefaultAt15DigitsAndBadTextGivesDefault) {
     EXPECT_EQ(PreferencesUtils::GetDouble("missing", 1.0 / 3.0), 0.333333333333333);
     PreferencesUtils::SetDouble("long", 1234567890.123456789);
     EXPECT_EQ(eng::prefs().getString("long"), "1234567890.12346");
-    testing_support::LogCapture log;
+    LogCapture log;
     eng::prefs().setString("bad", "not a number");
     EXPECT_EQ(PreferencesUtils::GetDouble("bad", 7), 7);
     EXPECT_EQ(eng::prefs().getString("bad"), "not a number") << "the player's entry is left alone";
     EXPECT_EQ(log.errors().size(), 1u);
+}
+
+TEST(PreferencesUtils, EveryFiniteDoubleRoundTrips) {
+    TestEngine t;
+    const double largest = std::numeric_limits<double>::max();
+    const double smallest = std::numeric_limits<double>::denorm_min();
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {largest, "1.79769313486231E+308"},
+        {-largest, "-1.79769313486231E+308"},
+        {std::nextafter(largest, 0), "1.79769313486231E+308"},
+        {1.797693134862315e308, "1.79769313486231E+308"},  // would round up past the largest
+        {1.79769313486231e308, "1.79769313486231E+308"},
+        {1.7976931348623e308, "1.7976931348623E+308"},
+        {std::numeric_limits<double>::min(), "2.2250738585072E-308"},
+        {std::nextafter(std::numeric_limits<double>::min(), 0), "2.2250738585072E-308"},
+        {smallest, "4.94065645841247E-324"},
+        {-smallest, "-4.94065645841247E-324"},
+        {1e-320, "9.99988867182683E-321"},
+        {-0.0, "-0"},
+    };
+    PrefKey key("n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(PreferencesUtils::Format(c.value), c.text);
+        auto back = PreferencesUtils::Parse(c.text);
+        ASSERT_TRUE(back.has_value());
+        ASSERT_TRUE(std::isfinite(*back));
+        EXPECT_EQ(PreferencesUtils::Format(*back), c.text);
+        // Written, read back (cached and not), and as the default of a missing key: all the same.
+        PreferencesUtils::SetDouble(key, c.value);
+        EXPECT_EQ(PreferencesUtils::GetDouble(key, 0), *back);
+        EXPECT_EQ(PreferencesUtils::GetDouble("n", 0), *back);
+        EXPECT_EQ(PreferencesUtils::GetDouble("missing", c.value), *back);
+        EXPECT_EQ(std::signbit(PreferencesUtils::GetDouble("missing", c.value)),
+                  std::signbit(c.value));
+    }
+}
+
+TEST(PreferencesUtils, TextsThatAreNotFiniteNumbersGiveTheDefaultAndAreSaidOnce) {
+    TestEngine t;
+    const char* texts[] = {"NaN",    "Infinity", "-Infinity", "inf",  "-nan",
+                           "1E+309", "-1e999",   "1E-400",    "",     "garbage",
+                           "12,5",   "1.5x",     " 2",        "0x10", "--1"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const std::string k = std::string("bad ") + text;
+        eng::prefs().setString(k, text);
+        LogCapture log;
+        EXPECT_EQ(PreferencesUtils::GetDouble(k, 7), 7);
+        EXPECT_EQ(PreferencesUtils::GetDouble(PrefKey(k), 7), 7);
+        EXPECT_EQ(log.errors().size(), 1u) << "said once per key";
+        EXPECT_EQ(eng::prefs().getString(k), text) << "the player's entry is left alone";
+    }
+    // Writing a number that is not finite reads back the same way, at once as after a restart.
+    PrefKey money("ResourceValue_Money");
+    for (double v : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        PreferencesUtils::SetDouble(money, v);
+        EXPECT_EQ(PreferencesUtils::GetDouble(money, 3), 3);
+    }
 }
 
 TEST(PersistentType, BoolIntStringFloatRoundTripAndCache) {

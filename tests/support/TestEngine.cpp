@@ -1,6 +1,7 @@
 #include "support/TestEngine.h"
 
 #include <unistd.h>
+#include <algorithm>
 #include <atomic>
 #include <random>
 
@@ -53,6 +54,20 @@ ScratchDir::ScratchDir() {
 ScratchDir::~ScratchDir() {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
+}
+
+std::vector<std::filesystem::path> badCopiesOf(const std::filesystem::path& file) {
+    std::vector<std::filesystem::path> out;
+    std::error_code ec;
+    const std::string prefix = file.filename().string() + ".";
+    for (const auto& e : std::filesystem::directory_iterator(file.parent_path(), ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.size() > prefix.size() + 4 && name.compare(0, prefix.size(), prefix) == 0 &&
+            name.compare(name.size() - 4, 4, ".bad") == 0)
+            out.push_back(e.path());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 }  // namespace testing_support

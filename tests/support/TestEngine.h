@@ -58,4 +58,8 @@ private:
     std::filesystem::path path_;
 };
 
+// The bad copies of `file` in its folder ("<file>.<time>.bad", "<file>.<time>-2.bad", ...),
+// full paths sorted by name.
+std::vector<std::filesystem::path> badCopiesOf(const std::filesystem::path& file);
+
 }  // namespace testing_support

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -204,8 +205,9 @@ TEST_P(StatForms, AffordableLevelsStopAtTheMaximumLevel) {
     s->SetLevel(5);
     EXPECT_EQ(s->GetMaxAffordableLevels(1e12), 0);
     EXPECT_TRUE(s->HasReachedMaxLevel());
-    s->SetLevel(7);  // levels are not clamped when set
-    EXPECT_EQ(s->Level(), 7);
+    s->SetLevel(7);  // levels are not clamped when set; a read never goes past the maximum
+    EXPECT_EQ(eng::prefs().getInt("Press_Level", -1), 7);
+    EXPECT_EQ(s->Level(), 5);
     EXPECT_TRUE(s->HasReachedMaxLevel());
     EXPECT_EQ(s->GetMaxAffordableLevels(1e12), 0);
     // A budget short of the first price stops before the maximum is looked at.
@@ -275,10 +277,52 @@ TEST_P(StatForms, SettingTheLevelStoresItThenRaisesLevelThenValueHandlers) {
         [&](int level) { heard.push_back("level " + std::to_string(level)); });
     s->OnValueChanged().add([&] { heard.push_back("changed at " + std::to_string(s->Level())); });
     s->SetLevel(9);
-    EXPECT_EQ(heard, (std::vector<std::string>{"level 9", "changed at 9"}));
+    // Above the maximum: setting stores the level as given, reading brings it to the maximum.
+    EXPECT_EQ(heard, (std::vector<std::string>{"level 9", "changed at 5"}));
     EXPECT_EQ(eng::prefs().getInt("Press_Level", -1), 9);
     EXPECT_EQ(eng::prefs().kindOf("Press_Level"), eng::PrefKind::Int);
-    EXPECT_EQ(s->Level(), 9);  // above the maximum: setting does not clamp
+    EXPECT_EQ(s->Level(), 5);
+}
+
+TEST_P(StatForms, StoredLevelsOutsideTheirRangeAreBroughtIntoItOnRead) {
+    struct Case {
+        int stored;
+        int initialLevel;
+        double maxLevel;  // NaN: no highest level
+        int read;
+    };
+    const double none = std::nan("");
+    const Case cases[] = {
+        {1000000, 1, 10, 10}, {-5, 1, 10, 0},        {7, 1, 10, 7},
+        {0, 1, 10, 0},        {INT_MIN, 0, none, 0}, {INT_MAX, 0, none, INT_MAX},
+        {3, 3, 0, 3},  // a highest level not known yet (0) never takes the initial level away
+        {9, 3, 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        TestEngine t;
+        StatData d;
+        d.initialLevel = c.initialLevel;
+        if (!std::isnan(c.maxLevel)) d.maxLevel = constant(c.maxLevel);
+        auto s = make(d);
+        eng::prefs().setInt("Press_Level", c.stored);
+        LogCapture log;
+        EXPECT_EQ(s->Level(), c.read);
+        EXPECT_EQ(s->Level(), c.read);
+        EXPECT_EQ(eng::prefs().getInt("Press_Level"), c.stored) << "the entry is left as it is";
+    }
+    // Said once per key however often it is read.
+    TestEngine t;
+    StatData d;
+    d.key = std::string("Said") + GetParam().name;
+    d.maxLevel = constant(5);
+    auto s = make(d);
+    eng::prefs().setInt(d.key + "_Level", 50);
+    LogCapture log;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(s->Level(), 5);
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_EQ(log.errors()[0], "Stored " + d.key + "_Level is 50, outside 0..5; using 5");
 }
 
 TEST_P(StatForms, ResetForgetsTheLevelAndTheStoredMultipliers) {
