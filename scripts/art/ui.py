@@ -406,6 +406,17 @@ def board():
     return s
 
 
+def collection_slot():
+    """The frame behind one product of the collection album."""
+    w = h = 128
+    s = Svg(w, h, stroke=5)
+    s.rect(4, 8, w - 8, h - 10, 22, FLAT(dark(C["sand"], 0.25)))
+    s.rect(4, 4, w - 8, h - 12, 22, FLAT(C["sand"]))
+    s.rect(14, 14, w - 28, h - 32, 14, FLAT(light(C["sand"], 0.5)), line=False)
+    s.rect(4, 4, w - 8, h - 12, 22, None)
+    return s
+
+
 def popup_header():
     w, h = 480, 100
     s = Svg(w, h, stroke=6)
@@ -510,6 +521,7 @@ def sprites():
         ("counter.svg", counter()),
         ("popup_header.svg", popup_header()),
         ("board.svg", board()),
+        ("collection_slot.svg", collection_slot()),
         ("switch_track_on.svg", switch_track(True)),
         ("switch_track_off.svg", switch_track(False)),
         ("switch_knob.svg", switch_knob()),
