@@ -227,6 +227,17 @@ def album():
     return s
 
 
+def skills():
+    """The skill tree: a ladder of three rungs climbing to a star."""
+    s = icon()
+    s.rect(30, 20, 12, 96, 5, C["tan"])
+    s.rect(86, 20, 12, 96, 5, C["tan"])
+    for y in (40, 66, 92):
+        s.rect(36, y, 56, 10, 4, C["brown"])
+    s.poly(star_points(64, 22, 20, 5), C["gold"])
+    return s
+
+
 def sound(on):
     s = icon()
     s.path("M14 48 L38 48 L66 20 L66 108 L38 80 L14 80Z", C["white"])
@@ -501,6 +512,7 @@ def sprites():
         ("wheel.svg", wheel()),
         ("managers.svg", manager()),
         ("collection.svg", album()),
+        ("skills.svg", skills()),
         ("sound_on.svg", sound(True)),
         ("sound_off.svg", sound(False)),
         ("music.svg", music()),

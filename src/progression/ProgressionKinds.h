@@ -6,8 +6,9 @@ class ContentRegistry;
 
 namespace smokestack {
 
-// The upgrade-amount switch and the collection album: "UpgradeModeSettings" (with its modes),
-// "UpgradeModeLevelAmount", "UpgradeModeDescription", "CurrentCollectionCount".
+// The upgrade-amount switch, the skill tree and the collection album: "UpgradeModeSettings"
+// (with its modes), "UpgradeModeLevelAmount", "UpgradeModeDescription", "SkillTreeData",
+// "SkillTreeRewardBoost", "SkillTreeRewardResource", "CurrentCollectionCount".
 void registerProgressionKinds(content::ContentRegistry& registry);
 
 }  // namespace smokestack

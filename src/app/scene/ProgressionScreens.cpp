@@ -4,13 +4,17 @@
 
 #include "app/scene/UiBuild.h"
 #include "core/content/Content.h"
+#include "economy/Consumable.h"
+#include "effects/buttons/EffectApplyButtonView.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/render/RichTextSprites.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
 #include "progression/CollectionPopup.h"
+#include "progression/SkillTree.h"
 #include "progression/UpgradeModeManager.h"
 #include "ui/Popup.h"
 #include "ui/views/StringTextView.h"
@@ -20,6 +24,7 @@ namespace smokestack::scene {
 namespace {
 
 constexpr const char* kUpgradeModes = "UpgradeModes";
+constexpr const char* kSkillTree = "SkillTree";
 constexpr int kAlbumOrder = 12;  // over the world's dialogs, under the welcome-back one
 constexpr eng::Vec2 kItemCell{128, 128};
 constexpr float kRowWidth = 880;
@@ -99,6 +104,87 @@ void buildAlbum(eng::Scene& scene) {
     album.popup = eng::Ref<Popup>(d.popup);
 }
 
+// One option of a rung: a button with the reward's text.
+SkillTreeOption& skillOption(eng::GameObject& parent, const std::string& name, eng::Vec2 at) {
+    eng::Button& b =
+        button(parent, name, "art/ui/button_green.svg", Anchor::center(), at, {290, 130});
+    eng::Label& text =
+        label(b.gameObject(), "Reward", "", 40, Anchor::stretch(), {0, 0}, {-30, -20});
+    text.rich = true;
+    text.autoSize = true;
+    text.fontSizeMin = 24;
+    text.outline = 4;
+    b.gameObject().addComponent<EffectApplyButtonView>();
+    // The option bought gets a tick (a rung passed or locked is only grey).
+    auto& tick =
+        image(b.gameObject(), "Bought", "art/ui/check.svg", Anchor::right(), {10, 30}, {70, 70});
+    tick.gameObject().setActive(false);
+    auto& option = b.gameObject().addComponent<SkillTreeOption>();
+    option.rewardLbl = eng::Ref<eng::Label>(&text);
+    option.chosenMark = eng::Ref<eng::GameObject>(&tick.gameObject());
+    return option;
+}
+
+// One rung: its number and price at the left, its one or two options at the right.
+eng::PrefabPtr rungTemplate() {
+    return eng::makePrefab("SkillTreeEntry", [](eng::GameObject& o) {
+        eng::RectTransform::ensure(o).setSizeDelta({kRowWidth, 170});
+        auto& card = o.addComponent<eng::Image>();
+        card.sprite = eng::SpriteLibrary::shared().get("art/ui/panel.svg");
+        card.type = eng::ImageType::Sliced;
+        card.sliceBorder = {64, 64, 64, 64};
+        card.sliceScale = 0.5f;
+        eng::Label& price = label(o, "Price", "", 40, Anchor::left(), {24, 0}, {170, 80});
+        price.rich = true;
+        price.color = palette::kInk;
+        price.outline = 0;
+        auto& rung = o.addComponent<SkillTreeEntry>();
+        rung.priceLbl = eng::Ref<eng::Label>(&price);
+        rung.option1 = eng::Ref<SkillTreeOption>(&skillOption(o, "Option1", {-75, 0}));
+        eng::Label& orText = inkLabel(o, "Or", "or", 32, {110, 0}, {50, 50});
+        rung.separator = eng::Ref<eng::GameObject>(&orText.gameObject());
+        rung.option2 = eng::Ref<SkillTreeOption>(&skillOption(o, "Option2", {285, 0}));
+    });
+}
+
+void buildSkillTree(eng::Scene& scene, const content::Content& content) {
+    auto data = content.get<SkillTreeData>(kSkillTree);
+    if (!data) eng::log::errorf("No SkillTreeData '{0}': the skill tree is empty", kSkillTree);
+    eng::RichTextSprites::setNamed("diamond",
+                                   eng::SpriteLibrary::shared().get("art/ui/diamond.svg"));
+    eng::GameObject& canvas = overlayCanvas(scene, "SkillTreeCanvas", kAlbumOrder);
+    Dialog d = dialog(canvas, "SkillTreePopup", "Skills", {960, 1560});
+    inkLabel(*d.panel, "Caption", "Buy the rungs in order: one option each", 36, {0, 612},
+             {760, 50});
+    auto& view = element(*d.panel, "List", Anchor::center(), {0, -60}, {kRowWidth, 1300});
+    auto& scroll = view.gameObject().addComponent<eng::ScrollView>();
+    auto& rows = eng::RectTransform::create(scene, "Rungs", &view.gameObject());
+    rows.setAnchors({0, 1}, {1, 1});
+    rows.setPivot({0.5f, 1});
+    rows.setSizeDelta({0, 0});
+    auto& layout = rows.gameObject().addComponent<eng::VerticalLayoutGroup>();
+    layout.spacing = 14;
+    layout.childAlignment = eng::ChildAlignment::UpperCenter;
+    rows.gameObject().addComponent<eng::ContentSizeFitter>().verticalFit =
+        eng::FitMode::PreferredSize;
+    scroll.setContent(&rows);
+
+    auto& tree = d.root->addComponent<SkillTreePopup>();
+    tree.data = data;
+    tree.entriesContainer = eng::Ref<eng::GameObject>(&rows.gameObject());
+    tree.entryTemplate = rungTemplate();
+    tree.currency = content.get<Consumable>("Diamonds");
+    tree.popup = eng::Ref<Popup>(d.popup);
+}
+
+// The skill tree's button, above the album's.
+void buildSkillTreeButton(eng::GameObject& hud) {
+    eng::Button& b =
+        button(hud, "SkillTreeButton", "", Anchor{{0, 0}, {0, 0}, {0, 0}}, {25, 470}, {160, 160});
+    image(b.gameObject(), "Icon", "art/ui/skills.svg", Anchor::stretch(), {0, 0}, {0, 0});
+    b.gameObject().addComponent<SkillTreeButton>();
+}
+
 // The switch's button at the bottom left, above the lot arrow: the mode's text on it.
 void buildToggle(eng::GameObject& hud) {
     eng::Button& b = button(hud, "UpgradeMode", "art/ui/button_blue.svg",
@@ -134,6 +220,7 @@ void buildProgressionScreens(eng::Scene& scene, const content::Content& content)
         manager.UpdateMode();
     }
     buildAlbum(scene);
+    buildSkillTree(scene, content);
     eng::GameObject* canvas = scene.findObject("Canvas");
     eng::GameObject* hud = canvas ? canvas->find("HUD") : nullptr;
     if (!hud) {
@@ -142,6 +229,7 @@ void buildProgressionScreens(eng::Scene& scene, const content::Content& content)
     }
     buildToggle(*hud);
     buildAlbumButton(*hud);
+    buildSkillTreeButton(*hud);
 }
 
 }  // namespace smokestack::scene
