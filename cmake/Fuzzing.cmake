@@ -10,15 +10,12 @@ if(SMOKESTACK_FUZZ)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Clang 14's undefined-behaviour sanitizer misreads the frames of coroutines (routines): the
-# files that hold routines build without it in the fuzz build (AddressSanitizer still covers
-# them).
+# Clang 14 cannot build some files that hold routines (coroutines) with the
+# undefined-behaviour sanitizer ("Cannot represent a difference across sections"): those build
+# without it in the fuzz build; AddressSanitizer still covers them.
 function(smokestack_fuzz_exceptions)
-    set(ROUTINE_FILES
-        src/effects/Effect.cpp src/effects/EmbeddedEffect.cpp src/effects/Sequential.cpp
-        src/effects/Wait.cpp src/engine/Routine.cpp src/input/CameraShaker.cpp
-        src/rewards/FlySpawnsManager.cpp src/ui/audio/EffectManager.cpp src/world/Factory.cpp
-        src/world/StorageBox.cpp src/world/WorkerSpeeder.cpp)
+    set(ROUTINE_FILES src/engine/Routine.cpp src/effects/Sequential.cpp
+        src/rewards/FlySpawnsManager.cpp src/world/Factory.cpp)
     foreach(file IN LISTS ROUTINE_FILES)
         set_property(SOURCE ${PROJECT_SOURCE_DIR}/${file} APPEND PROPERTY COMPILE_OPTIONS
                      -fno-sanitize=undefined)
