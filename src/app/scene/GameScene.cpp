@@ -2,6 +2,7 @@
 
 #include "app/scene/AudioScene.h"
 #include "app/scene/AwayGainsScene.h"
+#include "app/scene/BackupRestoredScene.h"
 #include "app/scene/ProgressionScreens.h"
 #include "app/scene/StorageWarningScene.h"
 #include "app/scene/TimeMachineScene.h"
@@ -124,6 +125,7 @@ void buildGameScene(eng::Scene& scene, const content::Content& content,
     buildProgressionScreens(scene, content);
     buildAwayGains(scene, content);
     buildStorageWarning(scene);
+    buildBackupRestored(scene);
 }
 
 }  // namespace smokestack::scene
