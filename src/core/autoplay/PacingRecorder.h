@@ -78,6 +78,8 @@ public:
     // the first one and up to now (or the window's end) after the last one.
     PacingGap longestClaimGap() const;
     int missionsClaimed() const { return missionsClaimed_; }
+    // Whether the game played has missions (a missions manager was there at the start).
+    bool missionsPlayed() const { return claimHandler_ != 0; }
     // (game seconds, money earned) every curveStepSeconds.
     const std::vector<std::pair<double, double>>& curve() const { return curve_; }
     double elapsed() const;

@@ -85,6 +85,7 @@ std::vector<PacingMilestone> PacingReport::Milestones() const {
         longest.note = "between the actions at " + fixed(gap.from / 60.0, 2) + " and " +
                        fixed(gap.to / 60.0, 2) + ", waits aside";
     out.push_back(longest);
+    if (!recorder_.missionsPlayed()) return out;
     const PacingGap claims = recorder_.longestClaimGap();
     PacingMilestone claimWait{LONGEST_CLAIM_GAP, claims.seconds / 60.0, {}};
     claimWait.note = recorder_.missionsClaimed() > 0 ? "between " + fixed(claims.from / 60.0, 2) +
@@ -327,17 +328,21 @@ std::string PacingReport::Svg(const std::string& subtitle) const {
     keyTime("lot 0 complete", recorder_.Find(Kind::FactoryComplete, 0));
     keyTime("lot 1 bought", recorder_.Find(Kind::LotBought, 1));
     keyTime("age 0 complete", recorder_.Find(Kind::AgeComplete));
-    keyTime("first mission claimed", recorder_.Find(Kind::MissionClaimed, -1, 1));
+    if (recorder_.missionsPlayed())
+        keyTime("first mission claimed", recorder_.Find(Kind::MissionClaimed, -1, 1));
     ly += 20;
     svg << "<text x=\"" << lx << "\" y=\"" << ly << "\" font-size=\"12\">longest gap (1st h): "
         << momentText(recorder_.longestGap().seconds / 60.0) << "</text>\n";
-    ly += 20;
-    svg << "<text x=\"" << lx << "\" y=\"" << ly
-        << "\" font-size=\"12\">longest mission wait (2 h): "
-        << momentText(recorder_.longestClaimGap().seconds / 60.0) << "</text>\n";
-    ly += 20;
-    svg << "<text x=\"" << lx << "\" y=\"" << ly
-        << "\" font-size=\"12\">missions claimed: " << recorder_.missionsClaimed() << "</text>\n";
+    if (recorder_.missionsPlayed()) {
+        ly += 20;
+        svg << "<text x=\"" << lx << "\" y=\"" << ly
+            << "\" font-size=\"12\">longest mission wait (2 h): "
+            << momentText(recorder_.longestClaimGap().seconds / 60.0) << "</text>\n";
+        ly += 20;
+        svg << "<text x=\"" << lx << "\" y=\"" << ly
+            << "\" font-size=\"12\">missions claimed: " << recorder_.missionsClaimed()
+            << "</text>\n";
+    }
     if (!recorder_.samples().empty()) {
         const PacingSample& last = recorder_.samples().back();
         ly += 20;
