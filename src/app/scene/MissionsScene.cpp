@@ -31,9 +31,11 @@ constexpr const char* kSettings = "Missions";
 constexpr const char* kSkipGate = "SkipMissionsGate";
 constexpr const char* kSkipCooldown = "MissionSkipCooldown";
 constexpr const char* kViewSettings = "ResourceViewSettings";
-constexpr int POPUP_ORDER = 20;  // over the HUD and the world's dialogs
-
-constexpr eng::Vec2 PANEL_SIZE{960, 1400};
+// Under the HUD (5): the counters stay in sight over the popup's mask, so the diamonds of a claim
+// are seen flying into theirs; the panel keeps clear of the HUD's top row and lot arrows.
+constexpr int POPUP_ORDER = 4;
+constexpr eng::Vec2 PANEL_SIZE{960, 1360};
+constexpr eng::Vec2 PANEL_AT{0, -80};
 constexpr eng::Vec2 CARD_SIZE{880, 300};
 constexpr float CARD_SPACING = 28;
 constexpr eng::Vec2 HUD_BUTTON_SIZE{150, 150};
@@ -131,15 +133,16 @@ eng::PrefabPtr cardTemplate() {
 // The skip-all button with the time left on its gate's cooldown under the caption.
 void buildSkip(eng::GameObject& panel, MissionsPopup& popup, const content::Content& content) {
     eng::Button& skip =
-        button(panel, "SkipAll", "art/ui/button_orange.svg", Anchor::bottom(), {0, 60}, {480, 130});
+        button(panel, "SkipAll", "art/ui/button_orange.svg", Anchor::bottom(), {0, 50}, {480, 140});
+    // The caption sits high enough to leave the button's lower part to the time left.
     eng::Label& caption =
-        label(skip.gameObject(), "Label", "Skip all", 52, Anchor::stretch(), {0, 10}, {-40, -50});
+        label(skip.gameObject(), "Label", "Skip all", 46, Anchor::center(), {0, 22}, {420, 60});
     caption.outline = 4;
     popup.skipAllMissionsBtn = eng::Ref<eng::Button>(&skip);
     popup.skipAllGate = content.get<IEffect>(kSkipGate);
     if (auto cooldown = content.get<TemporaryValue>(kSkipCooldown)) {
         eng::Label& wait =
-            label(skip.gameObject(), "Wait", "", 30, Anchor::bottom(), {0, 22}, {400, 40});
+            label(skip.gameObject(), "Wait", "", 28, Anchor::center(), {0, -30}, {400, 34});
         auto& view = wait.gameObject().addComponent<IValueValueTextView>();
         auto remaining = std::make_shared<TemporaryValueDuration>();
         remaining->temporaryValue =
@@ -156,12 +159,13 @@ void buildSkip(eng::GameObject& panel, MissionsPopup& popup, const content::Cont
 void buildPopup(eng::Scene& scene, const content::Content& content) {
     eng::GameObject& canvas = overlayCanvas(scene, "MissionsCanvas", POPUP_ORDER);
     Dialog d = dialog(canvas, "MissionsPopup", "Missions", PANEL_SIZE);
+    eng::RectTransform::ensure(*d.panel).setAnchoredPosition(PANEL_AT);
     auto& popup = d.root->addComponent<MissionsPopup>();
     popup.popup = eng::Ref<Popup>(d.popup);
     popup.buttonTemplate = cardTemplate();
 
     const float height = 3 * CARD_SIZE.y + 2 * CARD_SPACING;
-    auto& list = element(*d.panel, "Missions", Anchor::top(), {0, -190}, {CARD_SIZE.x, height});
+    auto& list = element(*d.panel, "Missions", Anchor::top(), {0, -180}, {CARD_SIZE.x, height});
     auto& layout = list.gameObject().addComponent<eng::VerticalLayoutGroup>();
     layout.spacing = CARD_SPACING;
     layout.childAlignment = eng::ChildAlignment::UpperCenter;

@@ -45,7 +45,7 @@ public:
                std::string& error) const;
 
     static constexpr const char* LONGEST_GAP = "longest gap in the first hour";
-    static constexpr const char* LONGEST_CLAIM_GAP = "longest wait for a mission, first 2 h";
+    static constexpr const char* LONGEST_CLAIM_GAP = "longest wait for a mission in the first 2 h";
 
 private:
     const PacingRecorder& recorder_;
