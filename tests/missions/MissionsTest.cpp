@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "core/MinMax.h"
+#include "core/content/Content.h"
+#include "core/content/ContentRegistry.h"
+#include "core/content/GameKinds.h"
 #include "economy/Currency.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
@@ -528,4 +531,50 @@ TEST_F(MissionsTest, TheFirstClaimableMissionStartsTheGuidanceOncePerRun) {
     EXPECT_TRUE(manager().HasClaimableMissions());
     EXPECT_EQ(manager().ClaimableMissionsCount(), 2);
     EXPECT_EQ(started, std::vector<int>{1});
+}
+
+TEST(MissionKinds, AFaultyPoolIsReportedWhereItIsWritten) {
+    content::ContentRegistry registry;
+    content::registerGameKinds(registry);
+    auto mission = [](const std::string& id, const std::string& extra = "") {
+        return R"({"type": "MissionEarnResource", "id": ")" + id +
+               R"(", "rewardResource": "@Diamonds", "resource": "@Money",
+                  "targetTimeMinMax": [60, 120], "rewardAmountMinMax": [1, 2])" +
+               extra + "}";
+    };
+    auto pool = [](const std::vector<std::string>& missions) {
+        std::string list;
+        for (const auto& m : missions)
+            list += (list.empty() ? "" : ",") + m;
+        return R"({"Money": {"type": "Currency"}, "Diamonds": {"type": "Currency"},
+                   "Missions": {"type": "MissionsSettings", "missions": [)" +
+               list + "]}}";
+    };
+    struct Case {
+        std::string text;
+        const char* fault;  // null: no fault
+    };
+    const Case cases[] = {
+        {pool({mission("A"), mission("B"), mission("C"), mission("D")}), nullptr},
+        {pool({mission("A"), mission("B"), mission("A"), mission("D")}),
+         "two missions have the id \"A\""},
+        {pool({mission("A"), mission("B"), mission("C")}), "more missions than the 3 slots"},
+        {pool({mission("A"), mission("B"), mission("C"), mission("D", R"(, "targetRounder": 0)")}),
+         "a rounder is above 0"},
+        {pool({mission("A"), mission("B"), mission("C"),
+               R"({"type": "MissionEarnResource", "id": "D", "rewardResource": "@Diamonds",
+                   "resource": "@Money", "targetTimeMinMax": [60], "rewardAmountMinMax": [1, 2]})"}),
+         "expected [min, max]"},
+        {pool({mission("A"), mission("B"), mission("C"), mission("", "")}), "not empty"},
+    };
+    for (const auto& c : cases) {
+        auto loaded = content::Content::loadTexts(registry, {{"missions.json", c.text}});
+        if (!c.fault) {
+            EXPECT_TRUE(loaded->ok()) << loaded->errorReport();
+            continue;
+        }
+        EXPECT_NE(loaded->errorReport().find(c.fault), std::string::npos) << c.fault << "\n"
+                                                                          << loaded->errorReport();
+        EXPECT_NE(loaded->errorReport().find("missions.json"), std::string::npos);
+    }
 }
