@@ -4,6 +4,7 @@
 #include "app/scene/AwayGainsScene.h"
 #include "app/scene/BackupRestoredScene.h"
 #include "app/scene/ProgressionScreens.h"
+#include "app/scene/MissionsScene.h"
 #include "app/scene/StorageWarningScene.h"
 #include "app/scene/TimeMachineScene.h"
 #include "app/scene/WorldScene.h"
@@ -123,6 +124,7 @@ void buildGameScene(eng::Scene& scene, const content::Content& content,
     buildTimeMachine(scene, content);
     buildHud(scene, content);
     buildProgressionScreens(scene, content);
+    buildMissions(scene, content);
     buildAwayGains(scene, content);
     buildStorageWarning(scene);
     buildBackupRestored(scene);
