@@ -9,6 +9,7 @@
 #include "effects/ValueEffectKinds.h"
 #include "persistence/PersistenceKinds.h"
 #include "progression/AgeKinds.h"
+#include "services/AdvertisingKinds.h"
 #include "ui/UiKinds.h"
 #include "ui/views/ViewKinds.h"
 #include "values/MappingKinds.h"
@@ -33,6 +34,7 @@ void registerGameKinds(ContentRegistry& registry) {
     registerViewKinds(registry);
     registerUiKinds(registry);
     registerAutoPlayKinds(registry);
+    registerAdvertisingKinds(registry);
 }
 
 }  // namespace smokestack::content
