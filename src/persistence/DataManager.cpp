@@ -91,7 +91,8 @@ void DataManager::Awake() {
 }
 
 void DataManager::Update() {
-    if (toJsonText(saveData) != jsonSaveData || toJsonText(abData) != jsonABData) Save();
+    if (abDataSet || toJsonText(saveData) != jsonSaveData || toJsonText(abData) != jsonABData)
+        Save();
 }
 
 void DataManager::Load() {
@@ -110,6 +111,7 @@ void DataManager::CheckTutorial() {
 }
 
 void DataManager::Save() {
+    abDataSet = false;
     try {
         jsonSaveData = toJsonText(saveData);
         writeRecord(filePathSaveData, jsonSaveData, saveFile);
@@ -137,6 +139,7 @@ void DataManager::setABData(const Json& map) {
     jsonABData = text;
     eng::log::info("ABData to set: " + text);
     abData = fresh;
+    abDataSet = true;
 }
 
 void DataManager::Delete() {
@@ -165,6 +168,7 @@ void DataManager::ResetStatics() {
     jsonABData.clear();
     showFingerTap = 0;
     fileWriteCount = 0;
+    abDataSet = false;
     saveFile = RecordFile{};
     abFile = RecordFile{};
 }

@@ -34,6 +34,9 @@ public:
     static inline std::string jsonABData;        // text last written for abData, or last set
     static inline int showFingerTap = 0;    // 1 while the first-launch tapping hint is to be shown
     static inline long fileWriteCount = 0;  // files written so far (diagnostics and tests)
+    // setABData ran since the last Save(): the next frame writes the files even when the map's
+    // text is the record's own.
+    static inline bool abDataSet = false;
     static inline RecordFile saveFile;
     static inline RecordFile abFile;
 

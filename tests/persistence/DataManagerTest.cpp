@@ -366,6 +366,18 @@ TEST_F(DataManagerTest, SetABDataReplacesTheRecordAndRewritesTheFile) {
     EXPECT_EQ(log.errors().size(), 1u);
 }
 
+TEST_F(DataManagerTest, SetABDataWithAWholeRecordInFieldOrderRewritesTheFile) {
+    // The map's text is then the record's own text: the file is written all the same.
+    TestEngine& t = start();
+    ABData remote;
+    remote.interDelay = 120;
+    DataManager::setABData(toJson(remote));
+    t.frame();
+    ABData onDisk;
+    ASSERT_TRUE(fromJsonText(readFile(abPath()), onDisk));
+    EXPECT_EQ(onDisk.interDelay, 120);
+}
+
 TEST_F(DataManagerTest, ABDictionaryFollowsTheRecordInFieldOrder) {
     start();
     std::optional<Json> map = DataManager::getABDictionary();
