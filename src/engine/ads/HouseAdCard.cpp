@@ -99,7 +99,11 @@ HouseAdCard& HouseAdCard::open(Scene& scene, Setup setup) {
     Label& caption = text(action.gameObject(), "Label", "Show me", 58, {0, 0}, {460, 110}, kWhite);
     caption.outline = 4;
 
-    Label& countdown = text(body, "Countdown", "", 52, {300, 680}, {240, 80}, kInk);
+    // A video's "Reward in 5" sits left of its close button; an interstitial's seconds sit
+    // where its close button comes.
+    Label& countdown = video ? text(body, "Countdown", "", 52, {60, 680}, {420, 80}, kInk)
+                             : text(body, "Countdown", "", 52, {300, 680}, {240, 80}, kInk);
+    countdown.wrap = false;
     Button& close = button(body, "Close", "", {1, 1}, {-80, -80}, {110, 110});
     picture(close.gameObject(), "Icon", art.close, {0.5f, 0.5f}, {0, 0}, {110, 110});
 
