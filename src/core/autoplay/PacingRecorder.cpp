@@ -9,6 +9,7 @@
 #include "effects/IEffect.h"
 #include "engine/Engine.h"
 #include "engine/Format.h"
+#include "persistence/DataManager.h"
 #include "progression/AgesManager.h"
 #include "values/IncrementalStatEmbedded.h"
 #include "values/SettableValue.h"
@@ -42,6 +43,12 @@ std::string PacingEvent::Name() const {
             return eng::format("age {0} complete", age);
         case Kind::NewAge:
             return eng::format("age {0} started", number);
+        case Kind::Interstitial:
+            return number == 1 ? std::string("first interstitial")
+                               : eng::format("interstitial {0}", number);
+        case Kind::RewardedVideo:
+            return number == 1 ? std::string("first rewarded video")
+                               : eng::format("rewarded video {0}", number);
     }
     return {};
 }
@@ -77,6 +84,8 @@ const PacingEvent* PacingRecorder::Find(PacingEvent::Kind kind, int lot, int num
 
 void PacingRecorder::Awake() {
     start_ = eng::time().timeAsDouble();
+    interCountAtStart_ = DataManager::saveData.interCount;
+    videoCountAtStart_ = DataManager::saveData.rewardedVideoCount;
 }
 
 void PacingRecorder::Start() {
@@ -214,6 +223,7 @@ void PacingRecorder::Observe() {
         }
     }
     if (!upgradeFound_) FindFirstFloorUpgrade();
+    ObserveAds();
     const double t = now();
     while (t + 1e-9 >= nextMinute_ * 60.0)
         TakeSample(nextMinute_++);
@@ -223,6 +233,17 @@ void PacingRecorder::Observe() {
         while (nextCurvePoint_ <= t + 1e-9)
             nextCurvePoint_ += std::max(curveStepSeconds, 1e-3);
     }
+}
+
+void PacingRecorder::ObserveAds() {
+    const int shown = DataManager::saveData.interCount - interCountAtStart_;
+    for (int n = interstitials_ + 1; n <= shown; ++n)
+        Add(PacingEvent::Kind::Interstitial, -1, n);
+    interstitials_ = std::max(interstitials_, shown);
+    const int watched = DataManager::saveData.rewardedVideoCount - videoCountAtStart_;
+    for (int n = videos_ + 1; n <= watched; ++n)
+        Add(PacingEvent::Kind::RewardedVideo, -1, n);
+    videos_ = std::max(videos_, watched);
 }
 
 void PacingRecorder::TakeSample(int minute) {
@@ -246,6 +267,8 @@ void PacingRecorder::TakeSample(int minute) {
         }
     }
     s.age = age_;
+    s.interstitials = interstitials_;
+    s.videos = videos_;
     samples_.push_back(std::move(s));
 }
 

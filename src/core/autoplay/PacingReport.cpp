@@ -44,8 +44,9 @@ std::string xmlEscape(const std::string& text) {
     return out;
 }
 
-bool inTable(Kind kind) {
-    return kind != Kind::NewAge;
+bool inTable(const PacingEvent& e) {
+    if (e.kind == Kind::Interstitial || e.kind == Kind::RewardedVideo) return e.number == 1;
+    return e.kind != Kind::NewAge;
 }
 
 // "1:30" for 90 minutes.
@@ -77,7 +78,7 @@ bool writeFile(const std::filesystem::path& file, const std::string& text, std::
 std::vector<PacingMilestone> PacingReport::Milestones() const {
     std::vector<PacingMilestone> out;
     for (const auto& e : recorder_.events())
-        if (inTable(e.kind)) out.push_back({e.Name(), e.seconds / 60.0, {}});
+        if (inTable(e)) out.push_back({e.Name(), e.seconds / 60.0, {}});
     const PacingGap& gap = recorder_.longestGap();
     PacingMilestone longest{LONGEST_GAP, gap.seconds / 60.0, {}};
     if (gap.seconds > 0)
@@ -85,6 +86,21 @@ std::vector<PacingMilestone> PacingReport::Milestones() const {
                        fixed(gap.to / 60.0, 2) + ", waits aside";
     out.push_back(longest);
     return out;
+}
+
+std::vector<PacingAdsHour> PacingReport::AdsPerHour() const {
+    std::vector<PacingAdsHour> hours;
+    // A run of 6 h ends a frame past 6 h: that frame begins no hour of its own.
+    const int begun = static_cast<int>(std::ceil((recorder_.elapsed() - 1) / 3600.0));
+    for (int h = 1; h <= std::max(1, begun); ++h)
+        hours.push_back({h, 0, 0});
+    for (const auto& e : recorder_.events()) {
+        if (e.kind != Kind::Interstitial && e.kind != Kind::RewardedVideo) continue;
+        const std::size_t index =
+            std::min(hours.size() - 1, static_cast<std::size_t>(e.seconds / 3600));
+        (e.kind == Kind::Interstitial ? hours[index].interstitials : hours[index].videos) += 1;
+    }
+    return hours;
 }
 
 std::string PacingReport::MilestoneTable() const {
@@ -101,6 +117,10 @@ std::string PacingReport::MilestoneTable() const {
         if (!m.note.empty()) out << "   (" << m.note << ")";
         out << "\n";
     }
+    out << "Ads per game hour\n";
+    for (const PacingAdsHour& h : AdsPerHour())
+        out << eng::format("  hour {0}: {1} interstitials, {2} rewarded videos\n", h.hour,
+                           h.interstitials, h.videos);
     return out.str();
 }
 
@@ -112,13 +132,14 @@ std::string PacingReport::Csv() const {
     out << "minute,money,money_earned,diamonds";
     for (std::size_t i = 0; i < columns; ++i)
         out << ",floors_lot" << i;
-    out << ",lots_bought,factories_complete,age\n";
+    out << ",lots_bought,factories_complete,age,interstitials,videos\n";
     for (const auto& s : recorder_.samples()) {
         out << s.minute << ',' << eng::toText(s.money) << ',' << eng::toText(s.moneyEarned) << ','
             << eng::toText(s.diamonds);
         for (std::size_t i = 0; i < columns; ++i)
             out << ',' << (i < s.floors.size() ? s.floors[i] : 0);
-        out << ',' << s.lotsBought << ',' << s.factoriesComplete << ',' << s.age << "\n";
+        out << ',' << s.lotsBought << ',' << s.factoriesComplete << ',' << s.age << ','
+            << s.interstitials << ',' << s.videos << "\n";
     }
     return out.str();
 }
@@ -240,6 +261,11 @@ std::string PacingReport::Svg(const std::string& subtitle) const {
                 m << "<rect x=\"" << num(x - 4) << "\" y=\"" << num(y - 4)
                   << "\" width=\"8\" height=\"8\" fill=\"#1e88e5\" stroke=\"#ffffff\"/>";
                 break;
+            case Kind::Interstitial:
+                m << "<rect x=\"" << num(x - 5) << "\" y=\"" << num(y - 5)
+                  << "\" width=\"10\" height=\"10\" fill=\"none\" stroke=\"#d81b60\" "
+                     "stroke-width=\"2\"/>";
+                break;
             case Kind::FactoryComplete:
                 m << "<path d=\"M" << num(x) << ' ' << num(y - 11) << " L" << num(x + 9) << ' '
                   << num(y) << " L" << num(x) << ' ' << num(y + 11) << " L" << num(x - 9) << ' '
@@ -251,6 +277,7 @@ std::string PacingReport::Svg(const std::string& subtitle) const {
         return m.str();
     };
     for (const auto& e : events) {
+        if (e.kind == Kind::Interstitial && e.number != 1) continue;  // the first one only
         const std::string m = marker(e.kind, X(e.seconds / 60.0), Y(e.moneyEarned));
         if (m.empty()) continue;
         svg << m << "\n";
@@ -263,6 +290,10 @@ std::string PacingReport::Svg(const std::string& subtitle) const {
                 << (leftSide ? "end" : "start") << "\" fill=\"#1b5e20\">" << xmlEscape(e.Name())
                 << "</text>\n";
         }
+        if (e.kind == Kind::Interstitial)
+            svg << "<text x=\"" << num(X(e.seconds / 60.0) + 10) << "\" y=\""
+                << num(Y(e.moneyEarned) - 10) << "\" font-size=\"11\" fill=\"#ad1457\">"
+                << xmlEscape(e.Name()) << "</text>\n";
         if (e.kind == Kind::LotBought)
             svg << "<text x=\"" << num(X(e.seconds / 60.0) + 10) << "\" y=\""
                 << num(Y(e.moneyEarned) + 18) << "\" font-size=\"11\" fill=\"#1565c0\">"
@@ -280,6 +311,7 @@ std::string PacingReport::Svg(const std::string& subtitle) const {
         {Kind::Permit, "zoning permit"},
         {Kind::LotBought, "lot bought"},
         {Kind::FactoryComplete, "factory complete"},
+        {Kind::Interstitial, "first interstitial"},
     };
     for (const auto& [kind, label] : legend) {
         ly += 22;
@@ -311,6 +343,7 @@ std::string PacingReport::Svg(const std::string& subtitle) const {
     keyTime("lot 0 complete", recorder_.Find(Kind::FactoryComplete, 0));
     keyTime("lot 1 bought", recorder_.Find(Kind::LotBought, 1));
     keyTime("age 0 complete", recorder_.Find(Kind::AgeComplete));
+    keyTime("first interstitial", recorder_.Find(Kind::Interstitial));
     ly += 20;
     svg << "<text x=\"" << lx << "\" y=\"" << ly << "\" font-size=\"12\">longest gap (1st h): "
         << momentText(recorder_.longestGap().seconds / 60.0) << "</text>\n";
