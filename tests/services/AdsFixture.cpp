@@ -44,6 +44,7 @@ void AdsTest::SetUp() {
     events.clear();
     adEvents.clear();
     tutorialStarts = workerRecordLoads = 0;
+    attributionTokens.clear();
     DataManager::ResetStatics();
     AdvertisingManager::ResetStatics();
     auto fake = std::make_unique<FakeAdService>();
@@ -59,6 +60,9 @@ void AdsTest::SetUp() {
     };
     GameHooks::startTutorial = [this] { ++tutorialStarts; };
     GameHooks::loadWorkerRecords = [this] { ++workerRecordLoads; };
+    GameHooks::startAttribution = [this](const std::string& token) {
+        attributionTokens.push_back(token);
+    };
 }
 
 void AdsTest::TearDown() {
@@ -67,6 +71,7 @@ void AdsTest::TearDown() {
     GameHooks::logAdEvent = nullptr;
     GameHooks::startTutorial = nullptr;
     GameHooks::loadWorkerRecords = nullptr;
+    GameHooks::startAttribution = nullptr;
     DataManager::ResetStatics();
     AdvertisingManager::ResetStatics();
 }
@@ -79,6 +84,7 @@ void AdsTest::start() {
         m.interUnitId = INTER;
         m.rewardUnitId = REWARD;
         m.sdkKey = SDK_KEY;
+        m.attributionToken = ATTRIBUTION_TOKEN;
         m.adNetworkName = "Test";
     });
     t->frame();

@@ -41,6 +41,7 @@ protected:
     static constexpr const char* INTER = "inter-unit";
     static constexpr const char* REWARD = "reward-unit";
     static constexpr const char* SDK_KEY = "sdk-key-do-not-show";
+    static constexpr const char* ATTRIBUTION_TOKEN = "attribution-token-do-not-show";
 
     void SetUp() override;
     void TearDown() override;
@@ -61,6 +62,7 @@ protected:
     std::vector<SentAdEvent> adEvents;
     int tutorialStarts = 0;
     int workerRecordLoads = 0;
+    std::vector<std::string> attributionTokens;  // the attribution service's starts
 };
 
 }  // namespace services_testing

@@ -32,6 +32,7 @@ TEST_F(AdsTest, NothingLoadsOrStartsBeforeTheServiceSaysItIsReady) {
     EXPECT_EQ(ads->calls[1].what, "load rewarded");
     EXPECT_EQ(ads->calls[1].unit, REWARD);
     EXPECT_EQ(count("rv_load_attempt"), 1);
+    EXPECT_EQ(attributionTokens, std::vector<std::string>{ATTRIBUTION_TOKEN});
     EXPECT_EQ(tutorialStarts, 1);
     EXPECT_TRUE(t->engine().prefs().hasKey("ab_newfeatures2")) << "the remote configuration ran";
 
@@ -42,6 +43,7 @@ TEST_F(AdsTest, NothingLoadsOrStartsBeforeTheServiceSaysItIsReady) {
     ads->onInitialized.raise();
     EXPECT_EQ(tutorialStarts, 2) << "the first manager answers each callback, the second none";
     EXPECT_FALSE(log.contains(SDK_KEY)) << "the key is never written to the log";
+    EXPECT_FALSE(log.contains(ATTRIBUTION_TOKEN));
 }
 
 TEST_F(AdsTest, FailedLoadsAreRetriedAfterTwoToTheFailuresUpToSixtyFourSeconds) {
@@ -233,4 +235,30 @@ TEST_F(AdsTest, TheManagerLeavesTheServiceAloneOnceItIsGone) {
     ads->onInitialized.raise();
     ads->onInterstitialHidden.raise(INTER);
     EXPECT_EQ(ads->count("load interstitial"), loads);
+}
+
+TEST_F(AdsTest, TheBannerShowsOnlyWhenTheRemoteRecordAsksForIt) {
+    start();
+    manager().bannerUnitId = "banner-unit";
+    for (bool wanted : {false, true}) {
+        SCOPED_TRACE(wanted);
+        ads->calls.clear();
+        adEvents.clear();
+        DataManager::abData.bannerShouldShow = wanted;
+        manager().InitializeBannerAds();
+        manager().SetBannerActive(true);
+        manager().SetBannerActive(false);
+        const std::vector<std::string> expected =
+            wanted ? std::vector<std::string>{"create banner", "show banner", "hide banner"}
+                   : std::vector<std::string>{"hide banner", "hide banner"};
+        std::vector<std::string> calls;
+        for (const auto& c : ads->calls)
+            calls.push_back(c.what);
+        EXPECT_EQ(calls, expected);
+        ASSERT_EQ(adEvents.size(), wanted ? 1u : 0u);
+        if (wanted) {
+            EXPECT_EQ(adEvents[0].action, AdAction::Show);
+            EXPECT_EQ(adEvents[0].type, AdType::Banner);
+        }
+    }
 }
