@@ -186,6 +186,8 @@ void AdvertisingManager::OnInterstitialLoadFailed(const std::string& unit, int c
 
 void AdvertisingManager::OnInterstitialDisplayFailed(const std::string& unit, int) {
     report::adEvent(AdAction::FailedShow, AdType::Interstitial, adNetworkName, unit);
+    // The show held the music, and no "hidden" follows an ad that never showed.
+    pauseMusic(false);
     LoadInterstitial();
 }
 

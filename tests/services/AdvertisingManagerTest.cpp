@@ -172,6 +172,15 @@ TEST_F(AdsTest, AShownInterstitialIsCountedAndHoldsTheMusicUntilItIsHidden) {
     EXPECT_EQ(DataManager::saveData.interCount, 1);
     EXPECT_NE(DataManager::jsonSaveData.find("\"interCount\":1"), std::string::npos)
         << "the counter is in the saved record";
+
+    // One that fails to show gives the music back too, and the next one loads.
+    advance(200);
+    ads->interstitialReady = true;
+    manager().showIntersitital();
+    EXPECT_FALSE(musicPlaying());
+    ads->onInterstitialDisplayFailed.raise(INTER, -24);
+    EXPECT_TRUE(musicPlaying());
+    EXPECT_EQ(ads->count("load interstitial"), loads + 2);
 }
 
 TEST_F(AdsTest, ARewardWithinFiveSecondsOfTheLastIsPaidButNotCountedAgain) {
