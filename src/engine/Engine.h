@@ -90,7 +90,8 @@ public:
     void setAudio(std::unique_ptr<Audio> audio) { audio_ = std::move(audio); }
     Haptics& haptics() { return *haptics_; }
     void setHaptics(std::unique_ptr<Haptics> haptics) { haptics_ = std::move(haptics); }
-    // Advertising and remote variables (default: the local service in instant mode).
+    // Advertising and remote variables (default: the local service in instant mode). Replace it
+    // before the scene is loaded: the game's objects hold on to its events.
     AdService& ads() { return *ads_; }
     void setAds(std::unique_ptr<AdService> ads) { ads_ = std::move(ads); }
 

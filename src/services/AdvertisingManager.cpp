@@ -108,6 +108,9 @@ void AdvertisingManager::OnDestroy() {
 }
 
 void AdvertisingManager::OnInitialized() {
+    // Once: a second callback would subscribe every handler twice and count each ad twice.
+    if (initialized_) return;
+    initialized_ = true;
     SetUpInterstitials();
     SetUpRewardedVideos();
     StartAttribution();

@@ -105,6 +105,7 @@ private:
     // Handlers on the service's events, removed when the manager goes.
     std::vector<std::function<void()>> unsubscribe_;
     bool first_ = false;
+    bool initialized_ = false;  // the service's "initialised" callback has been answered
 };
 
 }  // namespace smokestack

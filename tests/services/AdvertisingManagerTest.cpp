@@ -41,7 +41,8 @@ TEST_F(AdsTest, NothingLoadsOrStartsBeforeTheServiceSaysItIsReady) {
     EXPECT_EQ(ads->initializeCalls, 1);
     EXPECT_EQ(AdvertisingManager::instance(), &manager());
     ads->onInitialized.raise();
-    EXPECT_EQ(tutorialStarts, 2) << "the first manager answers each callback, the second none";
+    EXPECT_EQ(tutorialStarts, 1) << "a repeated callback is not answered again";
+    EXPECT_EQ(ads->calls.size(), 2u);
     EXPECT_FALSE(log.contains(SDK_KEY)) << "the key is never written to the log";
     EXPECT_FALSE(log.contains(ATTRIBUTION_TOKEN));
 }
