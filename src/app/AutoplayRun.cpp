@@ -21,6 +21,7 @@
 #include "engine/Engine.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
+#include "engine/ads/LocalAdService.h"
 #include "engine/render/SpriteLibrary.h"
 #include "world/LotsContainer.h"
 #include "world/WorldTemplates.h"
@@ -100,6 +101,15 @@ int runAutoplay(const Options& options) {
         return EXIT_FAILURE;
     }
 
+    // Nobody closes an ad card here: house ads would stop the player at the first one.
+    const eng::AdMode ads = options.adMode();
+    if (ads == eng::AdMode::HouseAds) {
+        std::fputs(
+            "smokestack: --autoplay cannot close house ads; use --ads instant, none or flaky\n",
+            stderr);
+        return EXIT_FAILURE;
+    }
+
     const auto contentDir = resolveContentDir(options.contentDir);
     eng::SpriteLibrary::shared().setRoot(contentDir);
     auto content = content::Content::loadFolder(autoplayRegistry(), contentDir);
@@ -140,6 +150,7 @@ int runAutoplay(const Options& options) {
         // Headless and without a pointer: no event system, so no screen layout and hit tests
         // every frame, and nothing drawn. The game's logic is the same.
         eng::Engine engine(std::move(config));
+        engine.setAds(std::make_unique<eng::LocalAdService>(ads, options.seed.value_or(0), false));
 
         scene::GameSceneOptions sceneOptions;
         sceneOptions.infiniteMoney = options.infiniteMoney;

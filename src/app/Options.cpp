@@ -154,6 +154,15 @@ const std::vector<OptionSpec>& specs() {
              o.reportDir = v;
              return !v.empty();
          }},
+        {"--ads", "MODE",
+         "How the ads behave (there is no ad network here): house (our own ads, drawn with the "
+         "game's art; the default in a window), instant (ready at once, a video pays at once; "
+         "the default headless and for --autoplay), none (never ready) or flaky (loads fail in "
+         "a pattern drawn from --seed, to see the retries; shown at once headless).",
+         [](Options& o, const std::string& v) {
+             o.ads = eng::adModeFromName(v);
+             return o.ads.has_value();
+         }},
         {"--strategy", "NAME",
          "With --autoplay: play by the AutoPlayStrategy asset NAME (default: AutoPlay).",
          [](Options& o, const std::string& v) {
@@ -165,6 +174,11 @@ const std::vector<OptionSpec>& specs() {
 }
 
 }  // namespace
+
+eng::AdMode Options::adMode() const {
+    if (ads) return *ads;
+    return headless || autoplay ? eng::AdMode::Instant : eng::AdMode::HouseAds;
+}
 
 std::optional<Options> Options::parse(const std::vector<std::string>& args, std::string& error) {
     Options o;

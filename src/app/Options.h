@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ads/LocalAdService.h"
+
 namespace smokestack {
 
 // Command-line options of the smokestack executable.
@@ -24,12 +26,17 @@ struct Options {
     int frames = 0;                                     // with screenshot: frames to draw first
     bool infiniteMoney = false;                         // the test switch: nothing costs money
     bool frameTimes = false;                            // in a window: print the frame times
-    int windowWidth = 0;   // with windowHeight: the window's (or headless screen's) size in
-    int windowHeight = 0;  // pixels; 0: the default phone shape
-    bool verbose = false;  // the console shows information lines too, not only warnings/errors
-    bool autoplay = false;            // headless: the automatic player plays a fresh game
+    int windowWidth = 0;    // with windowHeight: the window's (or headless screen's) size in
+    int windowHeight = 0;   // pixels; 0: the default phone shape
+    bool verbose = false;   // the console shows information lines too, not only warnings/errors
+    bool autoplay = false;  // headless: the automatic player plays a fresh game
     std::filesystem::path reportDir;  // with autoplay: where the pacing report goes
     std::string strategy;             // with autoplay: the strategy asset; empty: AutoPlay
+    // The ad service's behaviour; unset: house ads in a window, instant headless and autoplay.
+    std::optional<eng::AdMode> ads;
+
+    // The ad behaviour this run uses.
+    eng::AdMode adMode() const;
 
     // Parses argv; on a bad option returns nullopt and fills `error`.
     static std::optional<Options> parse(const std::vector<std::string>& args, std::string& error);

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/ads/LocalAdService.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/sdl/WindowApp.h"
@@ -65,6 +66,11 @@ int run(const smokestack::Options& options) {
     }
     eng::Engine engine(std::move(config));
     engine.time().setTimeScale(static_cast<float>(options.timeScale));
+    // House ads are cards on screen (headless too, where a scenario can close them); flaky
+    // loads show their ads as cards only in a window.
+    const eng::AdMode ads = options.adMode();
+    const bool cards = ads == eng::AdMode::HouseAds || !options.headless;
+    engine.setAds(std::make_unique<eng::LocalAdService>(ads, options.seed.value_or(0), cards));
     if (options.headless && options.windowWidth > 0) {
         eng::Screen& screen = engine.screen();
         screen.width = options.windowWidth;

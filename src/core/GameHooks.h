@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/AdEvent.h"
 #include "core/NotificationJob.h"
 #include "engine/Math.h"
 #include "engine/Prefab.h"
@@ -72,6 +73,23 @@ struct GameHooks {
     // A sound cue happened (names in core/SoundCues.h): the sound layer plays its clip and
     // haptic (unset: nothing plays).
     static inline std::function<void(const std::string& cue)> playSound;
+
+    // What the advertising manager starts and reports (each unset: nothing happens).
+    // The analytics services start (before the first event).
+    static inline std::function<void()> initializeAnalytics;
+    // An ad event of the analytics services: the step, the ad type, the ad network's name and
+    // the ad unit.
+    static inline std::function<void(AdAction, AdType, const std::string& network,
+                                     const std::string& unit)>
+        logAdEvent;
+    // Custom dimension 1 or 2 of the analytics services (the A/B variant and group).
+    static inline std::function<void(int index, const std::string& value)> setAnalyticsDimension;
+    // The install-attribution service starts with its app token (a secret: never log it).
+    static inline std::function<void(const std::string& appToken)> startAttribution;
+    // The new-features group is on: the age-worker and video-floor records are loaded.
+    static inline std::function<void()> loadWorkerRecords;
+    // The tutorial starts; called once the ad service is ready and the remote values are in.
+    static inline std::function<void()> startTutorial;
 };
 
 class CEO;

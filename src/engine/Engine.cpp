@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
 #include "engine/Tweens.h"
+#include "engine/ads/LocalAdService.h"
 
 namespace eng {
 
@@ -33,6 +34,7 @@ Engine::Engine(EngineConfig config)
     textMetrics_ = std::make_unique<TextMetrics>();
     audio_ = std::make_unique<SilentAudio>();
     haptics_ = std::make_unique<RecordingHaptics>();
+    ads_ = std::make_unique<LocalAdService>(AdMode::Instant, config.seed, false);
     backend_->attach(*this);
 }
 
@@ -70,6 +72,7 @@ void Engine::step(double realSeconds) {
         return;
     }
     time_.beginFrame(realSeconds);
+    ads_->update(time_.unscaledDeltaTime());
     mainThread_.drain();
     scene_->runStarts();
     onPointerDispatch.raise();

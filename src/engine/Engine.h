@@ -19,6 +19,7 @@
 #include "engine/StorageStatus.h"
 #include "engine/Time.h"
 #include "engine/UtcClock.h"
+#include "engine/ads/AdService.h"
 #include "engine/render/DrawList.h"
 
 namespace eng {
@@ -44,7 +45,7 @@ struct EngineConfig {
 // A frame runs these phases in this fixed order:
 //   1. platform events (input, pause, resume, quit)
 //   2. clocks advance
-//   3. queued platform callbacks
+//   3. queued platform callbacks (the ad service's first)
 //   4. Start hooks of new components
 //   5. pointer dispatch (screen interface, then world objects)
 //   6. Update hooks (lowest execution order first)
@@ -93,6 +94,10 @@ public:
     void setAudio(std::unique_ptr<Audio> audio) { audio_ = std::move(audio); }
     Haptics& haptics() { return *haptics_; }
     void setHaptics(std::unique_ptr<Haptics> haptics) { haptics_ = std::move(haptics); }
+    // Advertising and remote variables (default: the local service in instant mode). Replace it
+    // before the scene is loaded: the game's objects hold on to its events.
+    AdService& ads() { return *ads_; }
+    void setAds(std::unique_ptr<AdService> ads) { ads_ = std::move(ads); }
 
     // Loads the game's scene (two-phase: all objects, then creation hooks, then start hooks).
     void loadScene(Scene::Builder builder);
@@ -142,6 +147,7 @@ private:
     std::unique_ptr<TextMetrics> textMetrics_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<Haptics> haptics_;
+    std::unique_ptr<AdService> ads_;
     Engine* previous_ = nullptr;
     bool paused_ = false;
     bool quitRequested_ = false;

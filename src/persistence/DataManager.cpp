@@ -1,14 +1,9 @@
 #include "persistence/DataManager.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <filesystem>
-#include <limits>
 
 #include "engine/Engine.h"
 #include "engine/Files.h"
-#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
 #include "persistence/Keys.h"
@@ -80,15 +75,6 @@ void loadRecord(const std::string& path, R& record, RecordFile& file) {
                   "); nothing is saved over it");
 }
 
-int clampToInt(const nlohmann::json& integer) {
-    if (integer.is_number_unsigned())
-        return static_cast<int>(
-            std::min<std::uint64_t>(integer.get<std::uint64_t>(), std::numeric_limits<int>::max()));
-    return static_cast<int>(std::clamp<std::int64_t>(integer.get<std::int64_t>(),
-                                                     std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
-}
-
 // A failure is logged (and reported as progress not kept) once until a write succeeds again.
 bool writeRecord(const std::string& path, const std::string& text, RecordFile& file) {
     if (path.empty() || !file.mayWrite) return true;  // memory only, or not ours to write over
@@ -105,103 +91,6 @@ bool writeRecord(const std::string& path, const std::string& text, RecordFile& f
     file.failing = false;
     ++DataManager::fileWriteCount;
     return true;
-}
-
-// The deepest nesting of arrays and objects in a JSON text (texts inside strings skipped).
-std::size_t nestingDepth(std::string_view text) {
-    std::size_t depth = 0;
-    std::size_t deepest = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
-    }
-    return deepest;
-}
-
-// The local stand-in for the remote configuration service: "remote-config.json" in the data
-// folder, one JSON object. Members named after fields of ABData replace those fields (through
-// setABData, on top of the loaded record); every other member is a remote variable stored in the
-// preferences store under its name: whole numbers and flags as integers, other numbers as
-// floats, texts as texts. Example:
-//   {"ab_newfeatures2": 1, "ab_experiment_group": "B", "conveyorEnabled": true, "interDelay": 12}
-// A file that does not parse, is not an object, is larger than kMaxRemoteConfigBytes, nests
-// deeper than kMaxRemoteConfigDepth, or holds a member of the wrong type (for a record field, or
-// an array, object or null) or out of range (a number beyond its field's or a float's range)
-// logs an error and is ignored as a whole.
-void applyLocalRemoteConfig(const std::filesystem::path& dataDir) {
-    if (dataDir.empty()) return;
-    std::filesystem::path path = dataDir / DataManager::kRemoteConfigFile;
-    if (!eng::files::exists(path)) return;
-    auto fail = [&](const std::string& why) {
-        eng::log::error("Ignoring the remote configuration file " + path.string() + ": " + why);
-    };
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (!ec && size > DataManager::kMaxRemoteConfigBytes)
-        return fail(eng::format("it is {0} bytes, more than the {1} it may have", size,
-                                DataManager::kMaxRemoteConfigBytes));
-    std::optional<std::string> text = eng::files::readAllText(path);
-    if (!text) return fail("the file could not be read");
-    if (text->size() > DataManager::kMaxRemoteConfigBytes)
-        return fail(eng::format("it is {0} bytes, more than the {1} it may have", text->size(),
-                                DataManager::kMaxRemoteConfigBytes));
-    if (nestingDepth(*text) > DataManager::kMaxRemoteConfigDepth)
-        return fail(eng::format("it nests arrays or objects more than {0} deep",
-                                DataManager::kMaxRemoteConfigDepth));
-    // An unordered object: looking members up in an ordered one takes time quadratic in their
-    // number.
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::exception& e) {
-        return fail(e.what());
-    }
-    if (!json.is_object()) return fail("expected a JSON object");
-
-    const Json recordFields = toJson(ABData{});
-    Json record = toJson(DataManager::abData);
-    bool hasRecordFields = false;
-    for (auto it = json.begin(); it != json.end(); ++it) {
-        const nlohmann::json& v = it.value();
-        if (recordFields.contains(it.key())) {
-            record[it.key()] = Json(v);
-            hasRecordFields = true;
-        } else if (!(v.is_number() || v.is_boolean() || v.is_string())) {
-            return fail("member \"" + it.key() + "\" is not a number, flag or text");
-        } else if (v.is_number_float() &&
-                   !(std::fabs(v.get<double>()) <= std::numeric_limits<float>::max())) {
-            return fail("member \"" + it.key() + "\" is out of range (" + v.dump() + ")");
-        }
-    }
-    ABData check;
-    std::string error;
-    if (!fromJson(record, check, &error)) return fail(error);
-
-    for (auto it = json.begin(); it != json.end(); ++it) {
-        if (recordFields.contains(it.key())) continue;
-        const nlohmann::json& v = it.value();
-        if (v.is_boolean())
-            eng::prefs().setInt(it.key(), v.get<bool>() ? 1 : 0);
-        else if (v.is_number_integer())
-            eng::prefs().setInt(it.key(), clampToInt(v));
-        else if (v.is_number())
-            eng::prefs().setFloat(it.key(), v.get<float>());
-        else
-            eng::prefs().setString(it.key(), v.get<std::string>());
-    }
-    if (hasRecordFields) DataManager::setABData(record);
 }
 
 }  // namespace
@@ -221,14 +110,13 @@ void DataManager::Awake() {
 }
 
 void DataManager::Update() {
-    if (toJsonText(saveData) != jsonSaveData || toJsonText(abData) != jsonABData) Save();
+    if (abDataSet || toJsonText(saveData) != jsonSaveData || toJsonText(abData) != jsonABData)
+        Save();
 }
 
 void DataManager::Load() {
     loadRecord(filePathSaveData, saveData, saveFile);
     loadRecord(filePathABData, abData, abFile);
-    if (eng::Engine::hasCurrent() && !filePathABData.empty())
-        applyLocalRemoteConfig(eng::engine().dataDir());
     Save();
 }
 
@@ -242,6 +130,7 @@ void DataManager::CheckTutorial() {
 }
 
 void DataManager::Save() {
+    abDataSet = false;
     try {
         jsonSaveData = toJsonText(saveData);
         writeRecord(filePathSaveData, jsonSaveData, saveFile);
@@ -269,6 +158,7 @@ void DataManager::setABData(const Json& map) {
     jsonABData = text;
     eng::log::info("ABData to set: " + text);
     abData = fresh;
+    abDataSet = true;
 }
 
 void DataManager::Delete() {
@@ -297,6 +187,7 @@ void DataManager::ResetStatics() {
     jsonABData.clear();
     showFingerTap = 0;
     fileWriteCount = 0;
+    abDataSet = false;
     saveFile = RecordFile{};
     abFile = RecordFile{};
 }

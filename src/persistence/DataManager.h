@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -36,21 +34,19 @@ public:
     static inline std::string jsonABData;        // text last written for abData, or last set
     static inline int showFingerTap = 0;    // 1 while the first-launch tapping hint is to be shown
     static inline long fileWriteCount = 0;  // files written so far (diagnostics and tests)
+    // setABData ran since the last Save(): the next frame writes the files even when the map's
+    // text is the record's own.
+    static inline bool abDataSet = false;
     static inline RecordFile saveFile;
     static inline RecordFile abFile;
-
-    // Local stand-in for the remote configuration service, read at Load() when present in the
-    // data folder. See DataManager.cpp for its format.
-    static constexpr const char* kRemoteConfigFile = "remote-config.json";
-    static constexpr std::uintmax_t kMaxRemoteConfigBytes = 1 << 20;
-    static constexpr std::size_t kMaxRemoteConfigDepth = 8;
 
     // Sets the paths, loads both files, then checks the first-launch hint.
     void Awake() override;
     // Writes both files when either record's text differs from the one last kept.
     void Update() override;
 
-    // Reads both files into new records, applies the local remote configuration, then Save().
+    // Reads both files into new records, then Save(). (The remote values arrive later, from the
+    // ad service: see RemoteConfiguration.)
     // A file that does not read as a record keeps the current record: its text is kept as a bad
     // copy of its own ("<file>.<UTC time>.bad") before it is written over; a file whose text
     // cannot be read at all (no permission, a folder in its place) is never written over.

@@ -35,6 +35,7 @@ TEST(Options, EveryBadValueIsRefusedWithItsOption) {
         {{"--time-scale", "1e300"}, "bad value for --time-scale: 1e300"},
         {{"--frames", "0"}, "bad value for --frames: 0"},
         {{"--seed", "1.5"}, "bad value for --seed: 1.5"},
+        {{"--ads", "some"}, "bad value for --ads: some"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -57,4 +58,27 @@ TEST(Options, GoodValuesAreTaken) {
     EXPECT_EQ(o->simSeconds, 60);
     EXPECT_TRUE(o->verbose);
     EXPECT_FALSE(parse({}, error)->verbose);
+}
+
+TEST(Options, TheAdsFollowTheWindowUnlessChosen) {
+    struct Case {
+        std::vector<std::string> args;
+        eng::AdMode mode;
+    };
+    const Case cases[] = {
+        {{}, eng::AdMode::HouseAds},
+        {{"--headless"}, eng::AdMode::Instant},
+        {{"--autoplay"}, eng::AdMode::Instant},
+        {{"--ads", "none"}, eng::AdMode::None},
+        {{"--headless", "--ads=house"}, eng::AdMode::HouseAds},
+        {{"--ads", "flaky"}, eng::AdMode::Flaky},
+        {{"--ads", "instant"}, eng::AdMode::Instant},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        std::string error;
+        auto o = parse(c.args, error);
+        ASSERT_TRUE(o) << error;
+        EXPECT_EQ(o->adMode(), c.mode);
+    }
 }

@@ -15,6 +15,7 @@
 #include "effects/EmbeddedEffect.h"
 #include "engine/Engine.h"
 #include "engine/PrefsStore.h"
+#include "persistence/DataManager.h"
 #include "persistence/Keys.h"
 #include "progression/AgesManager.h"
 #include "values/IncrementalStatEmbedded.h"
@@ -169,13 +170,44 @@ TEST_F(AutoplayWorldTest, TheMilestoneTableListsEveryStepInOrderOfTime) {
     run(30);
     PacingReport report(*recorder);
     const auto table = lines(report.MilestoneTable());
-    ASSERT_EQ(table.size(), 4u);
+    ASSERT_EQ(table.size(), 6u);
     EXPECT_EQ(table[0], "Pacing milestones (game minutes)");
     EXPECT_EQ(table[1].rfind("  lot 0 built ", 0), 0u) << table[1];
     EXPECT_EQ(table[2].rfind("  lot 0 floor 2 ", 0), 0u) << table[2];
     EXPECT_NE(table[2].find(" 0.50"), std::string::npos) << table[2];
     EXPECT_EQ(table[3].rfind(std::string("  ") + PacingReport::LONGEST_GAP, 0), 0u) << table[3];
     EXPECT_EQ(table[1].find("0.00"), table[2].find("0.50")) << "the minutes line up";
+    EXPECT_EQ(table[4], "Ads per game hour");
+    EXPECT_EQ(table[5], "  hour 1: 0 interstitials, 0 rewarded videos");
+}
+
+TEST_F(AutoplayWorldTest, TheReportMarksTheFirstInterstitialAndCountsTheAdsOfEachHour) {
+    start(false, true);
+    run(30);
+    DataManager::saveData.interCount += 1;  // as the advertising manager counts a shown one
+    run(10);
+    DataManager::saveData.interCount += 2;
+    DataManager::saveData.rewardedVideoCount += 1;
+    run(3600);
+    DataManager::saveData.interCount += 1;
+    run(10);
+
+    const PacingEvent* first = recorder->Find(Kind::Interstitial, -1, 1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_NEAR(first->seconds, 30, 0.1);
+    EXPECT_EQ(recorder->samples()[1].interstitials, 3) << "minute 1: three shown so far";
+    EXPECT_EQ(recorder->samples()[1].videos, 1);
+    PacingReport report(*recorder);
+    int listed = 0;
+    for (const auto& m : report.Milestones())
+        listed += m.name.find("interstitial") != std::string::npos;
+    EXPECT_EQ(listed, 1) << "only the first one is a milestone";
+    const auto hours = report.AdsPerHour();
+    ASSERT_EQ(hours.size(), 2u);
+    EXPECT_EQ(hours[0].interstitials, 3);
+    EXPECT_EQ(hours[0].videos, 1);
+    EXPECT_EQ(hours[1].interstitials, 1);
+    EXPECT_NE(report.Svg("").find("first interstitial: 30 s"), std::string::npos);
 }
 
 TEST_F(AutoplayWorldTest, GapsBetweenActionsLeaveWaitsAndCollectsAside) {
@@ -237,8 +269,9 @@ TEST(AutoplayRunTest, AHeadlessRunWritesTheReport) {
     ASSERT_EQ(csv.size(), 4u) << "a header and minutes 0, 1 and 2";
     EXPECT_EQ(csv[0],
               "minute,money,money_earned,diamonds,floors_lot0,floors_lot1,floors_lot2,"
-              "lots_bought,factories_complete,age,diamonds_earned,diamonds_spent,missions_claimed");
-    EXPECT_EQ(csv[1], "0,0,0,0,0,0,0,1,0,0,0,0,0");
+              "lots_bought,factories_complete,age,diamonds_earned,diamonds_spent,missions_claimed,"
+              "interstitials,videos");
+    EXPECT_EQ(csv[1], "0,0,0,0,0,0,0,1,0,0,0,0,0,0,0");
     EXPECT_EQ(csv[3].rfind("2,", 0), 0u);
 
     const std::string svg = readFile(options.reportDir / "pacing.svg");
@@ -254,6 +287,16 @@ TEST(AutoplayRunTest, AHeadlessRunWritesTheReport) {
     EXPECT_EQ(milestones[2].rfind("first floor upgrade,", 0), 0u);
     EXPECT_EQ(milestones.back().rfind(std::string(PacingReport::LONGEST_GAP) + ",", 0), 0u);
     EXPECT_TRUE(std::filesystem::exists(options.reportDir / "autoplay.log"));
+}
+
+TEST(AutoplayRunTest, HouseAdsAreRefusedForNobodyWouldCloseThem) {
+    Options options;
+    options.autoplay = true;
+    options.contentDir = autoplay_testing::fixtureFolder();
+    options.ads = eng::AdMode::HouseAds;
+    EXPECT_NE(runAutoplay(options), 0);
+    options.ads.reset();
+    EXPECT_EQ(options.adMode(), eng::AdMode::Instant);
 }
 
 TEST(AutoplayRunTest, ContentWithoutAStrategyIsRefused) {

@@ -366,6 +366,18 @@ TEST_F(DataManagerTest, SetABDataReplacesTheRecordAndRewritesTheFile) {
     EXPECT_EQ(log.errors().size(), 1u);
 }
 
+TEST_F(DataManagerTest, SetABDataWithAWholeRecordInFieldOrderRewritesTheFile) {
+    // The map's text is then the record's own text: the file is written all the same.
+    TestEngine& t = start();
+    ABData remote;
+    remote.interDelay = 120;
+    DataManager::setABData(toJson(remote));
+    t.frame();
+    ABData onDisk;
+    ASSERT_TRUE(fromJsonText(readFile(abPath()), onDisk));
+    EXPECT_EQ(onDisk.interDelay, 120);
+}
+
 TEST_F(DataManagerTest, ABDictionaryFollowsTheRecordInFieldOrder) {
     start();
     std::optional<Json> map = DataManager::getABDictionary();
@@ -378,81 +390,15 @@ TEST_F(DataManagerTest, ABDictionaryFollowsTheRecordInFieldOrder) {
     EXPECT_FALSE(DataManager::getABDictionary());
 }
 
-TEST_F(DataManagerTest, LocalRemoteConfigSetsRecordFieldsAndRemoteVariables) {
-    writeFile(abPath(), R"({"interDelay":9})");
+TEST_F(DataManagerTest, ARemoteConfigFileIsNotReadAtLoad) {
+    // Remote values come from the ad service once it is ready; loading leaves the store and
+    // the record alone.
     writeFile(scratch.path() / "remote-config.json",
-              R"({"ab_newfeatures2":1,"ab_experiment_group":"B","conveyorEnabled":true})");
+              R"({"ab_newfeatures2":1,"conveyorEnabled":true,"LastUpdate":"x"})");
     start();
-    EXPECT_TRUE(DataManager::abData.conveyorEnabled);
-    EXPECT_TRUE(GameManager::storageAutoCollect());
-    EXPECT_EQ(DataManager::abData.interDelay, 9);  // fields it does not name keep their values
-    EXPECT_TRUE(GameManager::newFeatures());
-    EXPECT_EQ(eng::prefs().kindOf("ab_newfeatures2"), eng::PrefKind::Int);
-    EXPECT_EQ(eng::prefs().getString("ab_experiment_group"), "B");
-    ABData onDisk;
-    ASSERT_TRUE(fromJsonText(readFile(abPath()), onDisk));
-    EXPECT_TRUE(onDisk.conveyorEnabled);
-}
-
-TEST_F(DataManagerTest, BadLocalRemoteConfigIsIgnoredWhole) {
-    const std::string tooLarge = R"({"ab_newfeatures2":1,"pad":")" +
-                                 std::string(DataManager::kMaxRemoteConfigBytes, 'x') + R"("})";
-    const std::string tooDeep =
-        R"({"ab_newfeatures2":1,"deep":)" + std::string(9, '[') + "1" + std::string(9, ']') + "}";
-    const std::string crashDeep = R"({"ab_newfeatures2":1,"conveyorEnabled":)" +
-                                  std::string(400000, '[') + std::string(400000, ']') + "}";
-    struct Case {
-        std::string text;
-        const char* says;
-    };
-    const Case cases[] = {
-        {"{not json", "parse"},
-        {R"([1])", "object"},
-        {R"({"ab_newfeatures2":1,"conveyorEnabled":1})", "conveyorEnabled"},
-        {R"({"ab_newfeatures2":1,"list":[1]})", "list"},
-        {tooLarge, "bytes"},
-        {tooDeep, "deep"},
-        {crashDeep, "deep"},
-        // A float field or variable beyond the float range would be written as null.
-        {R"({"ab_newfeatures2":1,"grindLoopIncrement":1e300})", "out of range"},
-        {R"({"ab_newfeatures2":1,"someRate":-1e300})", "out of range"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text.substr(0, 60));
-        DataManager::ResetStatics();
-        writeFile(scratch.path() / "remote-config.json", c.text);
-        LogCapture log;
-        start();
-        EXPECT_FALSE(DataManager::abData.conveyorEnabled);
-        EXPECT_EQ(DataManager::abData.grindLoopIncrement, 0);
-        EXPECT_FALSE(eng::prefs().hasKey("ab_newfeatures2"));
-        ASSERT_EQ(log.errors().size(), 1u);
-        EXPECT_NE(log.errors()[0].find("remote-config.json"), std::string::npos);
-        EXPECT_NE(log.errors()[0].find(c.says), std::string::npos) << log.errors()[0];
-        ABData onDisk;
-        EXPECT_TRUE(fromJsonText(readFile(abPath()), onDisk)) << "AB.Data stays readable";
-        engine.reset();
-    }
-}
-
-TEST_F(DataManagerTest, LargeLocalRemoteConfigWithinTheLimitsIsRead) {
-    // Many members (an ordered object would take quadratic time over them), floats at the ends
-    // of the float range, nesting at the limit in a member that is refused only by its type.
-    std::string text = R"({"interDelay":12,"grindLoopIncrement":3.4e38,"tiny":1e-300)";
-    for (int i = 0; i < 50000; ++i)
-        text += eng::format(R"(,"v{0}":{0})", i);
-    text += "}";
-    ASSERT_LE(text.size(), DataManager::kMaxRemoteConfigBytes);
-    writeFile(scratch.path() / "remote-config.json", text);
-    LogCapture log;
-    start();
-    EXPECT_TRUE(log.errors().empty()) << log.errors().front();
-    EXPECT_EQ(DataManager::abData.interDelay, 12);
-    EXPECT_EQ(DataManager::abData.grindLoopIncrement, 3.4e38f);
-    EXPECT_EQ(eng::prefs().getInt("v49999"), 49999);
-    ABData onDisk;
-    ASSERT_TRUE(fromJsonText(readFile(abPath()), onDisk));
-    EXPECT_EQ(onDisk, DataManager::abData);
+    EXPECT_FALSE(DataManager::abData.conveyorEnabled);
+    EXPECT_FALSE(eng::prefs().hasKey("ab_newfeatures2"));
+    EXPECT_FALSE(eng::prefs().hasKey("LastUpdate"));
 }
 
 TEST_F(DataManagerTest, DeleteErasesTheStoreAndBothFiles) {

@@ -1,5 +1,6 @@
 #include "app/scene/GameScene.h"
 
+#include "app/scene/AdsScene.h"
 #include "app/scene/AudioScene.h"
 #include "app/scene/AwayGainsScene.h"
 #include "app/scene/BackupRestoredScene.h"
@@ -119,6 +120,7 @@ void buildGameScene(eng::Scene& scene, const content::Content& content,
                     const GameSceneOptions& options) {
     buildManagers(scene, content, options);
     buildAudio(scene);
+    buildAdvertising(scene, content);
     buildCamera(scene);
     buildWorld(scene, content);
     buildTimeMachine(scene, content);

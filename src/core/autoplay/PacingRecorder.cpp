@@ -9,6 +9,7 @@
 #include "effects/IEffect.h"
 #include "engine/Engine.h"
 #include "engine/Format.h"
+#include "persistence/DataManager.h"
 #include "progression/AgesManager.h"
 #include "progression/MissionsManager.h"
 #include "values/IncrementalStatEmbedded.h"
@@ -46,6 +47,12 @@ std::string PacingEvent::Name() const {
         case Kind::MissionClaimed:
             return number == 1 ? std::string("first mission claimed")
                                : eng::format("mission {0} claimed", number);
+        case Kind::Interstitial:
+            return number == 1 ? std::string("first interstitial")
+                               : eng::format("interstitial {0}", number);
+        case Kind::RewardedVideo:
+            return number == 1 ? std::string("first rewarded video")
+                               : eng::format("rewarded video {0}", number);
     }
     return {};
 }
@@ -81,6 +88,8 @@ const PacingEvent* PacingRecorder::Find(PacingEvent::Kind kind, int lot, int num
 
 void PacingRecorder::Awake() {
     start_ = eng::time().timeAsDouble();
+    interCountAtStart_ = DataManager::saveData.interCount;
+    videoCountAtStart_ = DataManager::saveData.rewardedVideoCount;
 }
 
 void PacingRecorder::Start() {
@@ -241,6 +250,7 @@ void PacingRecorder::Observe() {
         }
     }
     if (!upgradeFound_) FindFirstFloorUpgrade();
+    ObserveAds();
     const double t = now();
     while (t + 1e-9 >= nextMinute_ * 60.0)
         TakeSample(nextMinute_++);
@@ -250,6 +260,17 @@ void PacingRecorder::Observe() {
         while (nextCurvePoint_ <= t + 1e-9)
             nextCurvePoint_ += std::max(curveStepSeconds, 1e-3);
     }
+}
+
+void PacingRecorder::ObserveAds() {
+    const int shown = DataManager::saveData.interCount - interCountAtStart_;
+    for (int n = interstitials_ + 1; n <= shown; ++n)
+        Add(PacingEvent::Kind::Interstitial, -1, n);
+    interstitials_ = std::max(interstitials_, shown);
+    const int watched = DataManager::saveData.rewardedVideoCount - videoCountAtStart_;
+    for (int n = videos_ + 1; n <= watched; ++n)
+        Add(PacingEvent::Kind::RewardedVideo, -1, n);
+    videos_ = std::max(videos_, watched);
 }
 
 void PacingRecorder::TakeSample(int minute) {
@@ -279,6 +300,8 @@ void PacingRecorder::TakeSample(int minute) {
         }
     }
     s.age = age_;
+    s.interstitials = interstitials_;
+    s.videos = videos_;
     samples_.push_back(std::move(s));
 }
 

@@ -26,6 +26,8 @@ struct PacingSample {
     int lotsBought = 0;
     int factoriesComplete = 0;
     int age = 0;
+    int interstitials = 0;  // shown since the record started
+    int videos = 0;         // rewarded videos watched to the end since the record started
 };
 
 // Something that moved the game on, as the pacing report shows it.
@@ -40,6 +42,8 @@ struct PacingEvent {
         AgeComplete,     // every factory of the age complete: the time machine is ready
         NewAge,          // `number` is the new age number
         MissionClaimed,  // `number` is the missions claimed so far
+        Interstitial,    // an interstitial shown; `number` counts them from 1
+        RewardedVideo,   // a rewarded video watched to the end; `number` counts them from 1
     };
     Kind kind = Kind::Floor;
     double seconds = 0;  // game time since the record started
@@ -48,7 +52,7 @@ struct PacingEvent {
     int number = 0;
     double moneyEarned = 0;  // the money earned total at that moment
 
-    // "lot 0 floor 2", "age 1 lot 3 complete", "first floor upgrade"...
+    // "lot 0 floor 2", "age 1 lot 3 complete", "first floor upgrade", "first interstitial"...
     std::string Name() const;
 };
 
@@ -113,6 +117,7 @@ private:
     void TakeSample(int minute);
     void Add(PacingEvent::Kind kind, int lot, int number);
     void FindFirstFloorUpgrade();
+    void ObserveAds();
 
     std::vector<PacingSample> samples_;
     std::vector<PacingEvent> events_;
@@ -129,6 +134,10 @@ private:
     bool lotsSeen_ = false;
     int age_ = 0;
     int lotsBought_ = 0;
+    int interstitials_ = 0;
+    int videos_ = 0;
+    int interCountAtStart_ = 0;  // the save record's counters when the record started
+    int videoCountAtStart_ = 0;
     int nextMinute_ = 0;
     double nextCurvePoint_ = 0;
     double start_ = 0;

@@ -45,7 +45,9 @@ std::string xmlEscape(const std::string& text) {
 }
 
 bool inTable(const PacingEvent& e) {
-    if (e.kind == Kind::MissionClaimed) return e.number == 1;  // the others are counted below
+    if (e.kind == Kind::MissionClaimed || e.kind == Kind::Interstitial ||
+        e.kind == Kind::RewardedVideo)
+        return e.number == 1;  // the others are counted below
     return e.kind != Kind::NewAge;
 }
 
@@ -97,6 +99,21 @@ std::vector<PacingMilestone> PacingReport::Milestones() const {
     return out;
 }
 
+std::vector<PacingAdsHour> PacingReport::AdsPerHour() const {
+    std::vector<PacingAdsHour> hours;
+    // A run of 6 h ends a frame past 6 h: that frame begins no hour of its own.
+    const int begun = static_cast<int>(std::ceil((recorder_.elapsed() - 1) / 3600.0));
+    for (int h = 1; h <= std::max(1, begun); ++h)
+        hours.push_back({h, 0, 0});
+    for (const auto& e : recorder_.events()) {
+        if (e.kind != Kind::Interstitial && e.kind != Kind::RewardedVideo) continue;
+        const std::size_t index =
+            std::min(hours.size() - 1, static_cast<std::size_t>(e.seconds / 3600));
+        (e.kind == Kind::Interstitial ? hours[index].interstitials : hours[index].videos) += 1;
+    }
+    return hours;
+}
+
 std::string PacingReport::MilestoneTable() const {
     const auto milestones = Milestones();
     std::size_t width = 10;
@@ -111,6 +128,10 @@ std::string PacingReport::MilestoneTable() const {
         if (!m.note.empty()) out << "   (" << m.note << ")";
         out << "\n";
     }
+    out << "Ads per game hour\n";
+    for (const PacingAdsHour& h : AdsPerHour())
+        out << eng::format("  hour {0}: {1} interstitials, {2} rewarded videos\n", h.hour,
+                           h.interstitials, h.videos);
     return out.str();
 }
 
@@ -122,7 +143,8 @@ std::string PacingReport::Csv() const {
     out << "minute,money,money_earned,diamonds";
     for (std::size_t i = 0; i < columns; ++i)
         out << ",floors_lot" << i;
-    out << ",lots_bought,factories_complete,age,diamonds_earned,diamonds_spent,missions_claimed\n";
+    out << ",lots_bought,factories_complete,age,diamonds_earned,diamonds_spent,missions_claimed"
+        << ",interstitials,videos\n";
     for (const auto& s : recorder_.samples()) {
         out << s.minute << ',' << eng::toText(s.money) << ',' << eng::toText(s.moneyEarned) << ','
             << eng::toText(s.diamonds);
@@ -130,7 +152,7 @@ std::string PacingReport::Csv() const {
             out << ',' << (i < s.floors.size() ? s.floors[i] : 0);
         out << ',' << s.lotsBought << ',' << s.factoriesComplete << ',' << s.age << ','
             << eng::toText(s.diamondsEarned) << ',' << eng::toText(s.diamondsSpent) << ','
-            << s.missionsClaimed << "\n";
+            << s.missionsClaimed << ',' << s.interstitials << ',' << s.videos << "\n";
     }
     return out.str();
 }
@@ -252,6 +274,11 @@ std::string PacingReport::Svg(const std::string& subtitle) const {
                 m << "<rect x=\"" << num(x - 4) << "\" y=\"" << num(y - 4)
                   << "\" width=\"8\" height=\"8\" fill=\"#1e88e5\" stroke=\"#ffffff\"/>";
                 break;
+            case Kind::Interstitial:
+                m << "<rect x=\"" << num(x - 5) << "\" y=\"" << num(y - 5)
+                  << "\" width=\"10\" height=\"10\" fill=\"none\" stroke=\"#d81b60\" "
+                     "stroke-width=\"2\"/>";
+                break;
             case Kind::FactoryComplete:
                 m << "<path d=\"M" << num(x) << ' ' << num(y - 11) << " L" << num(x + 9) << ' '
                   << num(y) << " L" << num(x) << ' ' << num(y + 11) << " L" << num(x - 9) << ' '
@@ -267,6 +294,7 @@ std::string PacingReport::Svg(const std::string& subtitle) const {
         return m.str();
     };
     for (const auto& e : events) {
+        if (e.kind == Kind::Interstitial && e.number != 1) continue;  // the first one only
         const std::string m = marker(e.kind, X(e.seconds / 60.0), Y(e.moneyEarned));
         if (m.empty()) continue;
         svg << m << "\n";
@@ -279,6 +307,10 @@ std::string PacingReport::Svg(const std::string& subtitle) const {
                 << (leftSide ? "end" : "start") << "\" fill=\"#1b5e20\">" << xmlEscape(e.Name())
                 << "</text>\n";
         }
+        if (e.kind == Kind::Interstitial)
+            svg << "<text x=\"" << num(X(e.seconds / 60.0) + 10) << "\" y=\""
+                << num(Y(e.moneyEarned) - 10) << "\" font-size=\"11\" fill=\"#ad1457\">"
+                << xmlEscape(e.Name()) << "</text>\n";
         if (e.kind == Kind::LotBought)
             svg << "<text x=\"" << num(X(e.seconds / 60.0) + 10) << "\" y=\""
                 << num(Y(e.moneyEarned) + 18) << "\" font-size=\"11\" fill=\"#1565c0\">"
@@ -297,6 +329,7 @@ std::string PacingReport::Svg(const std::string& subtitle) const {
         {Kind::LotBought, "lot bought"},
         {Kind::FactoryComplete, "factory complete"},
         {Kind::MissionClaimed, "mission claimed (under the curve)"},
+        {Kind::Interstitial, "first interstitial"},
     };
     for (const auto& [kind, label] : legend) {
         ly += 22;
@@ -330,6 +363,7 @@ std::string PacingReport::Svg(const std::string& subtitle) const {
     keyTime("age 0 complete", recorder_.Find(Kind::AgeComplete));
     if (recorder_.missionsPlayed())
         keyTime("first mission claimed", recorder_.Find(Kind::MissionClaimed, -1, 1));
+    keyTime("first interstitial", recorder_.Find(Kind::Interstitial));
     ly += 20;
     svg << "<text x=\"" << lx << "\" y=\"" << ly << "\" font-size=\"12\">longest gap (1st h): "
         << momentText(recorder_.longestGap().seconds / 60.0) << "</text>\n";

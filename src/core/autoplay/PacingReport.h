@@ -16,6 +16,13 @@ struct PacingMilestone {
     std::string note;
 };
 
+// The ads of one game hour of the run.
+struct PacingAdsHour {
+    int hour = 1;  // 1: the first hour
+    int interstitials = 0;
+    int videos = 0;
+};
+
 // What a designer reads after an automatic run: the milestone table, the per-minute record
 // (pacing.csv) and the chart of money earned over time (pacing.svg).
 class PacingReport {
@@ -23,15 +30,19 @@ public:
     explicit PacingReport(const PacingRecorder& recorder) : recorder_(recorder) {}
 
     // In order of time: the first floor upgrade, each build, floor, permit, lot bought and
-    // factory complete, each age complete, the first mission claimed; then the longest gap
-    // between two actions in the first hour (building and zoning waits aside), the longest wait
-    // for a mission claim in the first two hours and the missions claimed.
+    // factory complete, each age complete, the first mission claimed, the first interstitial
+    // and rewarded video; then the longest gap between two actions in the first hour (building
+    // and zoning waits aside), the longest wait for a mission claim in the first two hours and
+    // the missions claimed.
     std::vector<PacingMilestone> Milestones() const;
-    // The milestones as an aligned table, a line each.
+    // Interstitials shown and rewarded videos watched in each game hour begun.
+    std::vector<PacingAdsHour> AdsPerHour() const;
+    // The milestones as an aligned table, a line each, then the ads of each hour.
     std::string MilestoneTable() const;
 
     // One row per game minute: minute, money, money earned, diamonds, floors of each lot, lots
-    // bought, factories complete, age, diamonds earned, diamonds spent, missions claimed.
+    // bought, factories complete, age, diamonds earned, diamonds spent, missions claimed,
+    // interstitials shown and videos watched so far.
     std::string Csv() const;
     // "milestone,minutes" (empty minutes when not reached).
     std::string MilestonesCsv() const;

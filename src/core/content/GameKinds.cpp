@@ -11,6 +11,7 @@
 #include "progression/AgeKinds.h"
 #include "progression/ProgressionKinds.h"
 #include "progression/MissionKinds.h"
+#include "services/AdvertisingKinds.h"
 #include "ui/UiKinds.h"
 #include "ui/views/ViewKinds.h"
 #include "values/MappingKinds.h"
@@ -37,6 +38,7 @@ void registerGameKinds(ContentRegistry& registry) {
     registerViewKinds(registry);
     registerUiKinds(registry);
     registerAutoPlayKinds(registry);
+    registerAdvertisingKinds(registry);
 }
 
 }  // namespace smokestack::content
