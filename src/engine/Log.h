@@ -29,9 +29,6 @@ inline void warning(std::string_view line) {
 inline void error(std::string_view line) {
     write(Level::Error, line);
 }
-inline void warning(std::string_view line) {
-    write(Level::Warning, line);
-}
 inline void debug(std::string_view line) {
     write(Level::Debug, line);
 }
