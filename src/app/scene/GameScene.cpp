@@ -2,6 +2,7 @@
 
 #include "app/scene/AudioScene.h"
 #include "app/scene/AwayGainsScene.h"
+#include "app/scene/ServicesScene.h"
 #include "app/scene/TimeMachineScene.h"
 #include "app/scene/WorldScene.h"
 
@@ -114,12 +115,15 @@ void buildCamera(eng::Scene& scene) {
 void buildGameScene(eng::Scene& scene, const content::Content& content,
                     const GameSceneOptions& options) {
     buildManagers(scene, content, options);
+    buildServices(scene);
     buildAudio(scene);
     buildCamera(scene);
     buildWorld(scene, content);
     buildTimeMachine(scene, content);
     buildHud(scene, content);
     buildAwayGains(scene, content);
+    buildStoreReviewDialog(scene);
+    buildNoInternetPopup(scene);
 }
 
 }  // namespace smokestack::scene
