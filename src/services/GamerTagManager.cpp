@@ -54,9 +54,16 @@ eng::PrefabPtr GamerTagManager::Template() {
 
 void GamerTagManager::Generate() {
     eng::Random& random = eng::random();
-    flagIndex = random.range(0, 100) > 60 ? 0 : random.range(0, FLAG_COUNT);
-    plainGamerTag = words[static_cast<std::size_t>(random.range(0, WORD_COUNT))];
-    if (random.range(1, 100) > 70) plainGamerTag += std::to_string(random.range(1, 100));
+    const int flag = random.range(0, 100) > 60 ? 0 : random.range(0, FLAG_COUNT);
+    const std::string& word = words[static_cast<std::size_t>(random.range(0, WORD_COUNT))];
+    const int number = random.range(1, 100) > 70 ? random.range(1, 100) : 0;
+    Build(flag, word, number);
+}
+
+void GamerTagManager::Build(int flag, const std::string& word, int number) {
+    flagIndex = flag;
+    plainGamerTag = word;
+    if (number > 0) plainGamerTag += std::to_string(number);
     gamerTag = "<sprite=" + std::to_string(flagIndex) + ">" + plainGamerTag;
     // The default sheet's pictures are the game's icons: the flag is named by its own sheet.
     if (eng::Label* l = text.get())

@@ -44,6 +44,8 @@ public:
 
     // Picks a new nickname and flag from the shared random generator.
     void Generate();
+    // Makes the tag from a flag, a word and the number after it (0: none).
+    void Build(int flag, const std::string& word, int number);
 };
 
 }  // namespace smokestack

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "core/GameHooks.h"
 #include "engine/Analytics.h"
 #include "engine/Attribution.h"
+#include "engine/render/SpriteLibrary.h"
 #include "persistence/DataManager.h"
 #include "services/AnalyticManager.h"
 #include "services/ReviewService.h"
@@ -45,7 +47,11 @@ class ServicesTest : public ::testing::Test {
 protected:
     testing_support::TestEngine t;
 
-    void SetUp() override { clear(); }
+    void SetUp() override {
+        clear();
+        if (const char* content = std::getenv("SMOKESTACK_CONTENT_DIR"))
+            eng::SpriteLibrary::shared().setRoot(content);
+    }
     void TearDown() override { clear(); }
     static void clear() {
         smokestack::DataManager::ResetStatics();
