@@ -38,12 +38,19 @@ void appendJsonString(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     out.push_back('"');
     for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
-            out.push_back(static_cast<char>(c));
-            ++i;
+        // A run of plain characters is copied at once.
+        std::size_t plain = i;
+        while (plain < text.size()) {
+            const auto c = static_cast<unsigned char>(text[plain]);
+            if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') break;
+            ++plain;
+        }
+        if (plain > i) {
+            out.append(text.data() + i, plain - i);
+            i = plain;
             continue;
         }
+        const auto c = static_cast<unsigned char>(text[i]);
         switch (c) {
             case '"':
                 out.append("\\\"");
@@ -127,15 +134,16 @@ void JsonLinesFile::write(std::string_view line) {
         if (!out_) return;
     }
     if (bytes > maxBytes_) return;  // a line longer than the whole cap is dropped
-    if (line.find_first_of("\r\n") == std::string_view::npos) {
-        std::fwrite(line.data(), 1, line.size(), out_);
+    // (Two single-character searches: find_first_of of a set is far slower.)
+    if (line.find('\n') == std::string_view::npos && line.find('\r') == std::string_view::npos) {
+        fwrite_unlocked(line.data(), 1, line.size(), out_);
     } else {
         std::string flat(line);
         for (char& c : flat)
             if (c == '\n' || c == '\r') c = ' ';
-        std::fwrite(flat.data(), 1, flat.size(), out_);
+        fwrite_unlocked(flat.data(), 1, flat.size(), out_);
     }
-    std::fputc('\n', out_);
+    fputc_unlocked('\n', out_);
     size_ += bytes;
 }
 

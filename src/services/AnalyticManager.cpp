@@ -22,25 +22,27 @@ struct Entry {
     std::string text;
 };
 
-void appendNumber(std::string& out, double value) {
+void assignNumber(std::string& out, double value) {
     char buf[32];
     auto r = std::to_chars(buf, buf + sizeof buf, value);
-    out.append(buf, r.ptr);
+    out.assign(buf, r.ptr);
 }
 
-std::string numberText(double value) {
-    std::string out;
-    appendNumber(out, value);
-    return out;
+void assignValue(std::string& out, const AnalyticsValue& value) {
+    if (const double* d = std::get_if<double>(&value))
+        assignNumber(out, *d);
+    else
+        out.assign(std::get<std::string>(value));
 }
 
-std::string valueText(const AnalyticsValue& value) {
-    if (const double* d = std::get_if<double>(&value)) return numberText(*d);
-    return std::get<std::string>(value);
-}
-
-std::string valueText(const std::variant<double, std::string>* value) {
-    return value ? valueText(*value) : std::string();
+void appendValue(std::string& out, const AnalyticsValue& value) {
+    if (const double* d = std::get_if<double>(&value)) {
+        char buf[32];
+        auto r = std::to_chars(buf, buf + sizeof buf, *d);
+        out.append(buf, r.ptr);
+    } else {
+        out.append(std::get<std::string>(value));
+    }
 }
 
 // The whole text as a finite decimal number.
@@ -51,15 +53,28 @@ bool parseNumber(const std::string& text, double& out) {
     return r.ec == std::errc() && r.ptr == end && std::isfinite(out);
 }
 
-// Adds an entry, or replaces the text of the one of the same name (which keeps its place).
-void put(std::vector<Entry>& entries, std::string_view name, std::string text) {
-    for (Entry& e : entries)
-        if (e.name == name) {
-            e.text = std::move(text);
-            return;
-        }
-    entries.push_back(Entry{name, std::move(text)});
-}
+// The entries of one event, in order. The texts keep their storage from one event to the
+// next, so a steady stream of events allocates nothing.
+class Entries {
+public:
+    void clear() { count_ = 0; }
+    // Adds an entry, or replaces the text of the one of the same name (which keeps its place).
+    // Returns the text to fill.
+    std::string& put(std::string_view name) {
+        for (std::size_t i = 0; i < count_; ++i)
+            if (items_[i].name == name) return items_[i].text;
+        if (count_ == items_.size()) items_.emplace_back();
+        Entry& e = items_[count_++];
+        e.name = name;
+        return e.text;
+    }
+    const Entry* begin() const { return items_.data(); }
+    const Entry* end() const { return items_.data() + count_; }
+
+private:
+    std::vector<Entry> items_;
+    std::size_t count_ = 0;
+};
 
 const char* levelEventName(LevelAction action) {
     switch (action) {
@@ -96,29 +111,39 @@ void AnalyticManager::logEvent(std::string_view eventName, const AnalyticsValue*
     if (!eng::Engine::hasCurrent()) return;
     eng::Engine& engine = eng::engine();
 
-    // 1. The event's own entries, then the context entries.
-    std::vector<Entry> entries;
-    entries.reserve(10 + (customParams ? customParams->size() : 0));
-    if (value) entries.push_back(Entry{eventName, valueText(*value)});
+    // 1. The event's own entries, then the context entries. The shared scratch serves the
+    // outermost call; an event sent while another is being sent gets its own.
+    static Entries shared;
+    static int depth = 0;
+    Entries nested;
+    Entries& entries = depth == 0 ? shared : nested;
+    ++depth;
+    struct Leave {
+        ~Leave() { --depth; }
+    } leave;
+    entries.clear();
+    if (value) assignValue(entries.put(eventName), *value);
     if (customParams)
         for (const AnalyticsParameter& p : *customParams)
-            put(entries, p.name, valueText(&p.value));
+            assignValue(entries.put(p.name), p.value);
     const AgesManager* ages = AgesManager::instance();
     const Age* age = ages ? ages->currentAge() : nullptr;
-    put(entries, "age", age ? age->ageName : std::string());
+    entries.put("age").assign(age ? age->ageName : std::string_view());
     const LotSelector* selector = LotSelector::instance();
-    put(entries, "factory_index", std::to_string(selector ? selector->currentLotIndex : 0));
-    put(entries, "level", std::to_string(DataManager::saveData.level));
-    put(entries, "current_game_state",
-        std::to_string(static_cast<int>(DataManager::sessionData.currentGameState)));
+    assignNumber(entries.put("factory_index"), selector ? selector->currentLotIndex : 0);
+    assignNumber(entries.put("level"), DataManager::saveData.level);
+    assignNumber(entries.put("current_game_state"),
+                 static_cast<int>(DataManager::sessionData.currentGameState));
     const eng::DeviceInfo& device = engine.device();
-    put(entries, "device_name", device.name);
-    put(entries, "device_model", device.model);
-    put(entries, "device_os", device.os);
+    entries.put("device_name").assign(device.name);
+    entries.put("device_model").assign(device.model);
+    entries.put("device_os").assign(device.os);
 
     // 2. One design event per entry, then the bare name; the name as an attribution token.
     eng::Analytics& analytics = engine.analytics();
-    std::string line;
+    static std::string sharedLine;
+    std::string nestedLine;
+    std::string& line = depth == 1 ? sharedLine : nestedLine;
     for (const Entry& e : entries) {
         line.assign(eventName);
         line += ':';
@@ -141,7 +166,7 @@ void AnalyticManager::logEvent(std::string_view eventName, const AnalyticsValue*
     line += eventName;
     if (value) {
         line += " value: ";
-        line += valueText(*value);
+        appendValue(line, *value);
     }
     if (customParams) {
         line += " customParams: ";
@@ -151,7 +176,7 @@ void AnalyticManager::logEvent(std::string_view eventName, const AnalyticsValue*
             first = false;
             line += p.name;
             line += ": ";
-            line += valueText(&p.value);
+            appendValue(line, p.value);
         }
     }
     eng::log::debug(line);

@@ -47,6 +47,7 @@ void StoreReviewDialog::Open(std::function<void()> onClosed) {
     choosing_ = false;
     showStars(0);
     if (eng::GameObject* t = thanks.get()) t->setActive(false);
+    if (eng::Button* b = notNow.get()) b->gameObject().setActive(true);
     if (Popup* p = popup.get()) {
         if (!p->isOpen()) p->Show();
     } else {
@@ -59,6 +60,7 @@ void StoreReviewDialog::choose(int count) {
     choosing_ = true;
     showStars(count);
     if (eng::GameObject* t = thanks.get()) t->setActive(true);
+    if (eng::Button* b = notNow.get()) b->gameObject().setActive(false);
     startRoutine(closeAfter(popup, THANKS_SECONDS));
 }
 

@@ -29,7 +29,7 @@ public:
     eng::Ref<Popup> popup;
     std::array<eng::Ref<eng::Button>, STARS> stars;
     eng::Ref<eng::Button> notNow;
-    eng::Ref<eng::GameObject> thanks;  // shown after a star was chosen
+    eng::Ref<eng::GameObject> thanks;  // shown after a star was chosen, in place of "Not now"
     eng::SpritePtr starOn;
     eng::SpritePtr starOff;
 

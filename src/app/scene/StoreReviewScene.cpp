@@ -14,10 +14,10 @@ constexpr float STAR_GAP = 12;
 
 void buildStoreReviewDialog(eng::Scene& scene) {
     eng::GameObject& canvas = overlayCanvas(scene, "StoreReviewCanvas", REVIEW_ORDER);
-    Dialog d = dialog(canvas, "StoreReviewDialog", "Enjoying Smokestack?", {880, 700});
+    Dialog d = dialog(canvas, "StoreReviewDialog", "Rate the game", {880, 700});
     eng::GameObject& p = *d.panel;
-    eng::Label& message =
-        inkLabel(p, "Message", "Tap a star to rate the game.", 46, {0, 130}, {720, 110});
+    eng::Label& message = inkLabel(p, "Message", "Enjoying Smokestack? Tap a star to rate it.",
+                                   44, {0, 130}, {720, 130});
     message.wrap = true;
 
     auto& review = d.root->addComponent<StoreReviewDialog>();
@@ -39,7 +39,8 @@ void buildStoreReviewDialog(eng::Scene& scene) {
         button(p, "NotNow", "art/ui/button_blue.svg", Anchor::bottom(), {0, 70}, {460, 130});
     label(notNow.gameObject(), "Label", "Not now", 54, Anchor::stretch(), {0, 0}, {-40, -20});
     review.notNow = eng::Ref<eng::Button>(notNow);
-    eng::Label& thanks = inkLabel(p, "Thanks", "Thank you!", 56, {0, -140}, {600, 90});
+    // In the place of "Not now" once a star is chosen.
+    eng::Label& thanks = inkLabel(p, "Thanks", "Thank you!", 60, {0, -215}, {600, 110});
     thanks.gameObject().setActive(false);
     review.thanks = eng::Ref<eng::GameObject>(thanks.gameObject());
 }
