@@ -68,9 +68,8 @@ private:
 // and the attribution token, written to their logs.
 void BM_LogEventThreeParameters(benchmark::State& state) {
     ServicesEngine services(true);
-    const std::vector<AnalyticsParameter> params = {{"Age", 1.0},
-                                                    {"Factory", 3.0},
-                                                    {"Direction", std::string("Left")}};
+    const std::vector<AnalyticsParameter> params = {
+        {"Age", 1.0}, {"Factory", 3.0}, {"Direction", std::string("Left")}};
     for (auto _ : state)
         AnalyticManager::logEvent("SwitchLot", nullptr, &params);
     state.counters["analytics_bytes"] = static_cast<double>(

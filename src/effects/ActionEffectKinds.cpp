@@ -51,7 +51,8 @@ ShopSection readSection(ObjectReader& r, std::string_view field) {
     if (!j) return ShopSection::Warps;
     if (j->is_string() && *j == "Warps") return ShopSection::Warps;
     if (j->is_string() && *j == "Boosts") return ShopSection::Boosts;
-    if (j->is_number_integer() && (*j == 0 || *j == 1)) return static_cast<ShopSection>(j->get<int>());
+    if (j->is_number_integer() && (*j == 0 || *j == 1))
+        return static_cast<ShopSection>(j->get<int>());
     r.fieldError(field, "expected a shop section: \"Warps\" or \"Boosts\"");
     return ShopSection::Warps;
 }
@@ -102,8 +103,8 @@ void registerActionEffectKinds(content::ContentRegistry& registry) {
     registry.add<ClosePopup>("ClosePopup", [](ClosePopup& e, ObjectReader& r) {
         e.popup = r.object<IAccessor<Popup*>>("popup");
     });
-    registry.add<OpenShop>("OpenShop",
-                           [](OpenShop& e, ObjectReader& r) { e.section = readSection(r, "section"); });
+    registry.add<OpenShop>(
+        "OpenShop", [](OpenShop& e, ObjectReader& r) { e.section = readSection(r, "section"); });
     registry.add<OpenFactoryPopup>("OpenFactoryPopup", [](OpenFactoryPopup& e, ObjectReader& r) {
         e.OnFactoryChosenEffect = r.object<IEffect>("OnFactoryChosenEffect");
     });
@@ -118,10 +119,11 @@ void registerActionEffectKinds(content::ContentRegistry& registry) {
         else if (any)
             r.fieldError("effect", "expected an effect or an accessor of one");
     });
-    registry.add<SceneObjectAt>("SceneObjectAt",
-                                [](SceneObjectAt& a, ObjectReader& r) { a.path = r.requiredText("path"); });
-    registry.add<ScenePopupAt>("ScenePopupAt",
-                               [](ScenePopupAt& a, ObjectReader& r) { a.path = r.requiredText("path"); });
+    registry.add<SceneObjectAt>("SceneObjectAt", [](SceneObjectAt& a, ObjectReader& r) {
+        a.path = r.requiredText("path");
+    });
+    registry.add<ScenePopupAt>(
+        "ScenePopupAt", [](ScenePopupAt& a, ObjectReader& r) { a.path = r.requiredText("path"); });
 }
 
 }  // namespace smokestack

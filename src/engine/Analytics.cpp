@@ -169,9 +169,8 @@ void LocalAnalytics::record(const AnalyticsEvent& e) {
 
 void RecordingAnalytics::record(const AnalyticsEvent& e) {
     if (events_.size() >= kKept) events_.pop_front();
-    events_.push_back(Recorded{e.kind, std::string(e.name), e.value, e.status,
-                               std::string(e.scope), e.action, e.adType, std::string(e.network),
-                               e.dimension});
+    events_.push_back(Recorded{e.kind, std::string(e.name), e.value, e.status, std::string(e.scope),
+                               e.action, e.adType, std::string(e.network), e.dimension});
 }
 
 std::deque<std::string> RecordingAnalytics::designTexts() const {

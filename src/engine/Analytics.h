@@ -19,7 +19,16 @@ class UtcClock;
 
 // Progression statuses and ad steps the analytics services know.
 enum class ProgressionStatus { Start, Undefined, Fail, Complete };
-enum class AdAction { Request, Loaded, FailedLoad, Show, FailedShow, Clicked, RewardReceived, Dismissed };
+enum class AdAction {
+    Request,
+    Loaded,
+    FailedLoad,
+    Show,
+    FailedShow,
+    Clicked,
+    RewardReceived,
+    Dismissed
+};
 enum class AdType { Interstitial, RewardedVideo, Banner };
 
 const char* progressionStatusName(ProgressionStatus status);

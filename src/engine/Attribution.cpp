@@ -8,10 +8,11 @@ namespace eng {
 void Attribution::start(AttributionConfig config) {
     config_ = std::move(config);
     started_ = true;
-    log::infof("Attribution service started ({0}, log level {1}, background sending {2}, app "
-               "token {3})",
-               config_.environment, config_.logLevel, config_.sendInBackground ? "on" : "off",
-               config_.appToken.state());
+    log::infof(
+        "Attribution service started ({0}, log level {1}, background sending {2}, app "
+        "token {3})",
+        config_.environment, config_.logLevel, config_.sendInBackground ? "on" : "off",
+        config_.appToken.state());
 }
 
 LocalAttribution::LocalAttribution(std::filesystem::path file, const UtcClock& clock,

@@ -38,10 +38,10 @@ void LocalNotifications::send(const std::string& title, const std::string& messa
         log::infof("Notification \"{0}\" not scheduled: it has no time", title);
         return;
     }
-    LocalNotification n{title, message,
-                        nowTicks + static_cast<std::int64_t>(delaySeconds *
-                                                             UtcClock::kTicksPerSecond),
-                        delaySeconds, iconColor};
+    LocalNotification n{
+        title, message,
+        nowTicks + static_cast<std::int64_t>(delaySeconds * UtcClock::kTicksPerSecond),
+        delaySeconds, iconColor};
     log::infof("Notification scheduled for {0} (in {1} s): {2} - {3}", utcText(n.dueTicks),
                delaySeconds, title, message);
     pending_.push_back(std::move(n));
@@ -49,16 +49,16 @@ void LocalNotifications::send(const std::string& title, const std::string& messa
 }
 
 void LocalNotifications::cancelAll() {
-    if (!pending_.empty())
-        log::infof("Notifications cancelled: {0} pending", pending_.size());
+    if (!pending_.empty()) log::infof("Notifications cancelled: {0} pending", pending_.size());
     pending_.clear();
     dirty_ = true;
 }
 
 void LocalNotifications::deliverDue(std::int64_t nowTicks) {
     if (pending_.empty()) return;
-    auto due = std::stable_partition(pending_.begin(), pending_.end(),
-                                     [&](const LocalNotification& n) { return n.dueTicks > nowTicks; });
+    auto due =
+        std::stable_partition(pending_.begin(), pending_.end(),
+                              [&](const LocalNotification& n) { return n.dueTicks > nowTicks; });
     if (due == pending_.end()) return;
     for (auto it = due; it != pending_.end(); ++it) {
         const bool shown = presenter_ && presenter_->show(*it);

@@ -13,14 +13,14 @@
 namespace smokestack {
 
 const std::array<std::string, GamerTagManager::WORD_COUNT> GamerTagManager::DEFAULT_WORDS = {
-    "Ace",     "Bolt",    "Buddy",   "Chief",   "Champ",   "Dash",    "Duke",    "Echo",
-    "Fizz",    "Flash",   "Fuzzy",   "Gizmo",   "Hawk",    "Jazz",    "Jinx",    "Kiddo",
-    "Lucky",   "Maverick", "Moose",  "Nacho",   "Ninja",   "Noodle",  "Ozzy",    "Pickle",
-    "Pixel",   "Pogo",    "Quirk",   "Rascal",  "Rex",     "Rocket",  "Rusty",   "Scout",
-    "Shadow",  "Skippy",  "Sparky",  "Spud",    "Tank",    "Taco",    "Tiger",   "Turbo",
-    "Vex",     "Waffle",  "Whiz",    "Yeti",    "Zappy",   "Ziggy",   "Boss",    "Cookie",
-    "Gadget",  "Biscuit", "Blaze",   "Chip",    "Doodle",  "Nugget",  "Sprout",  "Wombat",
-    "Ace",     "Turbo",   "Ninja",   "Rocket",  "Pixel",   "Lucky",   "Tiger",   "Boss",
+    "Ace",    "Bolt",     "Buddy",  "Chief",  "Champ",  "Dash",   "Duke",   "Echo",
+    "Fizz",   "Flash",    "Fuzzy",  "Gizmo",  "Hawk",   "Jazz",   "Jinx",   "Kiddo",
+    "Lucky",  "Maverick", "Moose",  "Nacho",  "Ninja",  "Noodle", "Ozzy",   "Pickle",
+    "Pixel",  "Pogo",     "Quirk",  "Rascal", "Rex",    "Rocket", "Rusty",  "Scout",
+    "Shadow", "Skippy",   "Sparky", "Spud",   "Tank",   "Taco",   "Tiger",  "Turbo",
+    "Vex",    "Waffle",   "Whiz",   "Yeti",   "Zappy",  "Ziggy",  "Boss",   "Cookie",
+    "Gadget", "Biscuit",  "Blaze",  "Chip",   "Doodle", "Nugget", "Sprout", "Wombat",
+    "Ace",    "Turbo",    "Ninja",  "Rocket", "Pixel",  "Lucky",  "Tiger",  "Boss",
 };
 
 float GamerTagManager::AlphaAt(float distance) {
@@ -30,8 +30,8 @@ float GamerTagManager::AlphaAt(float distance) {
 void GamerTagManager::RegisterFlagSprites() {
     for (int i = 0; i < FLAG_COUNT; ++i)
         eng::RichTextSprites::setNamed(
-            FLAG_SHEET, eng::SpriteLibrary::shared().get("art/ui/flags/flag_" + std::to_string(i) + ".svg"),
-            i);
+            FLAG_SHEET,
+            eng::SpriteLibrary::shared().get("art/ui/flags/flag_" + std::to_string(i) + ".svg"), i);
 }
 
 eng::PrefabPtr GamerTagManager::Template() {
@@ -67,8 +67,8 @@ void GamerTagManager::Build(int flag, const std::string& word, int number) {
     gamerTag = "<sprite=" + std::to_string(flagIndex) + ">" + plainGamerTag;
     // The default sheet's pictures are the game's icons: the flag is named by its own sheet.
     if (eng::Label* l = text.get())
-        l->setText("<sprite=\"" + std::string(FLAG_SHEET) + "\" index=" +
-                   std::to_string(flagIndex) + ">" + plainGamerTag);
+        l->setText("<sprite=\"" + std::string(FLAG_SHEET) +
+                   "\" index=" + std::to_string(flagIndex) + ">" + plainGamerTag);
 }
 
 void GamerTagManager::Start() {

@@ -25,10 +25,10 @@ public:
     // Short informal nicknames; some come twice, so they come up more often.
     static const std::array<std::string, WORD_COUNT> DEFAULT_WORDS;
 
-    eng::Ref<eng::Camera> cam;    // the main camera when unset
-    eng::Ref<eng::Label> text;    // shows the tag; the label on this object when unset
-    std::string gamerTag;         // "<sprite=N>" + plainGamerTag
-    std::string plainGamerTag;    // the nickname without its flag
+    eng::Ref<eng::Camera> cam;  // the main camera when unset
+    eng::Ref<eng::Label> text;  // shows the tag; the label on this object when unset
+    std::string gamerTag;       // "<sprite=N>" + plainGamerTag
+    std::string plainGamerTag;  // the nickname without its flag
     int flagIndex = 0;
     std::array<std::string, WORD_COUNT> words = DEFAULT_WORDS;
 

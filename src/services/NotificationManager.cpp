@@ -27,8 +27,9 @@ void NotificationManager::RegisterScheduler(NotificationScheduler scheduler) {
 }
 
 bool NotificationManager::UnregisterScheduler(const NotificationScheduler& scheduler) {
-    auto it = std::find_if(_notificationSchedulers.begin(), _notificationSchedulers.end(),
-                           [&](const NotificationScheduler& s) { return sameScheduler(s, scheduler); });
+    auto it =
+        std::find_if(_notificationSchedulers.begin(), _notificationSchedulers.end(),
+                     [&](const NotificationScheduler& s) { return sameScheduler(s, scheduler); });
     if (it == _notificationSchedulers.end()) return false;
     _notificationSchedulers.erase(it);
     return true;

@@ -37,7 +37,8 @@ eng::Routine ReviewPrompt::requestFlow() {
 
 eng::Routine ReviewPrompt::showFlow() {
     if (!reviewManager) co_return;
-    const ReviewResult launch = co_await reviewManager->LaunchReviewFlow(reviewInfo.value_or(ReviewTicket{}));
+    const ReviewResult launch =
+        co_await reviewManager->LaunchReviewFlow(reviewInfo.value_or(ReviewTicket{}));
     reviewInfo.reset();
     if (!launch.ok()) logError(launch.error);
 }

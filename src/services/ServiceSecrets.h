@@ -10,7 +10,8 @@ namespace smokestack {
 // here.
 struct ServiceSecrets {
     static constexpr const char* AD_SDK_KEY_VARIABLE = "SMOKESTACK_AD_SDK_KEY";
-    static constexpr const char* ATTRIBUTION_APP_TOKEN_VARIABLE = "SMOKESTACK_ATTRIBUTION_APP_TOKEN";
+    static constexpr const char* ATTRIBUTION_APP_TOKEN_VARIABLE =
+        "SMOKESTACK_ATTRIBUTION_APP_TOKEN";
 
     static eng::Secret adSdkKey() { return eng::Secret::fromEnvironment(AD_SDK_KEY_VARIABLE); }
     static eng::Secret attributionAppToken() {

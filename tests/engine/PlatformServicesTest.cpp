@@ -113,7 +113,8 @@ TEST(PlatformServices, AJsonLinesLogRotatesBeforeItPassesItsCap) {
     {
         eng::JsonLinesFile log(file, 1000);
         for (int i = 0; i < 20; ++i)
-            log.write("{\"again\":" + std::to_string(i) + ",\"pad\":\"" + std::string(80, 'y') + "\"}");
+            log.write("{\"again\":" + std::to_string(i) + ",\"pad\":\"" + std::string(80, 'y') +
+                      "\"}");
     }
     EXPECT_LE(std::filesystem::file_size(file), 1000u);
     EXPECT_EQ(nlohmann::json::parse(lines(file).back())["again"], 19);
@@ -150,14 +151,16 @@ TEST(PlatformServices, TheLocalSinksWriteOneObjectPerEventWithItsTime) {
         attribution.trackEvent("Off");
     }
     const std::string time = "{\"time\":\"2026-01-01T00:00:00.000Z\",";
-    EXPECT_EQ(lines(dir.path() / "analytics.jsonl"),
-              (std::vector<std::string>{
-                  time + R"("kind":"design","event":"SwitchLot:Direction:Left"})",
-                  time + R"("kind":"design","event":"SwitchLot:factory_index","value":2})",
-                  time + R"("kind":"progression","status":"complete","scope":"global","level":"0"})",
-                  time + R"("kind":"ad","action":"show","adType":"interstitial","network":"HouseAds","placement":"inter"})",
-                  time + R"("kind":"dimension","index":1,"value":"0"})",
-              }));
+    EXPECT_EQ(
+        lines(dir.path() / "analytics.jsonl"),
+        (std::vector<std::string>{
+            time + R"("kind":"design","event":"SwitchLot:Direction:Left"})",
+            time + R"("kind":"design","event":"SwitchLot:factory_index","value":2})",
+            time + R"("kind":"progression","status":"complete","scope":"global","level":"0"})",
+            time +
+                R"("kind":"ad","action":"show","adType":"interstitial","network":"HouseAds","placement":"inter"})",
+            time + R"("kind":"dimension","index":1,"value":"0"})",
+        }));
     EXPECT_EQ(lines(dir.path() / "attribution.jsonl"),
               std::vector<std::string>{time + R"("token":"SwitchLot"})"});
 }

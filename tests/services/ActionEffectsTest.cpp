@@ -44,7 +44,8 @@ std::vector<std::string> own(const std::vector<std::string>& design) {
     std::vector<std::string> out;
     for (const auto& d : design)
         if (d.find(":age:") == std::string::npos && d.find(":factory_index") == std::string::npos &&
-            d.find(":level") == std::string::npos && d.find(":current_game_state") == std::string::npos &&
+            d.find(":level") == std::string::npos &&
+            d.find(":current_game_state") == std::string::npos &&
             d.find(":device_") == std::string::npos)
             out.push_back(d);
     return out;

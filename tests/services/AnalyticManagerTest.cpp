@@ -69,8 +69,8 @@ TEST_F(AnalyticsTest, SwitchLotFansOutIntoOneDesignEventPerEntryThenTheBareName)
     load();
     selector->SetCurrent(2);
     LogCapture log;
-    AnalyticManager::logEvent("SwitchLot", {{"Direction", std::string("Left")},
-                                            {"Method", std::string("Button")}});
+    AnalyticManager::logEvent(
+        "SwitchLot", {{"Direction", std::string("Left")}, {"Method", std::string("Button")}});
     EXPECT_EQ(design(), concat({"SwitchLot:Direction:Left", "SwitchLot:Method:Button"},
                                concat(context("SwitchLot", 2), {"SwitchLot"})));
     EXPECT_EQ(attribution().tokens(), std::deque<std::string>{"SwitchLot"});
@@ -155,11 +155,20 @@ TEST_F(AnalyticsTest, LevelsSendAProgressionEventAndANamedEventWithTheirParamete
     };
     const Case cases[] = {
         {LevelAction::Start, -1, -1, eng::ProgressionStatus::Start, {"level_start:level_start=7"}},
-        {LevelAction::Replay, 3, -1, eng::ProgressionStatus::Undefined,
+        {LevelAction::Replay,
+         3,
+         -1,
+         eng::ProgressionStatus::Undefined,
          {"level_replay:level_replay=7", "level_replay:stars=3"}},
-        {LevelAction::Fail, -1, 40, eng::ProgressionStatus::Fail,
+        {LevelAction::Fail,
+         -1,
+         40,
+         eng::ProgressionStatus::Fail,
          {"level_fail:level_fail=7", "level_fail:level_time=40"}},
-        {LevelAction::Complete, 0, 0, eng::ProgressionStatus::Complete,
+        {LevelAction::Complete,
+         0,
+         0,
+         eng::ProgressionStatus::Complete,
          {"level_complete:level_complete=7", "level_complete:stars=0",
           "level_complete:level_time=0"}},
     };
@@ -315,12 +324,13 @@ TEST_F(AnalyticsTest, TheFrameRateIsSampledEveryThreeAndEveryThirtyUnscaledSecon
         fresh.frames(c.frames, c.dt);
         Texts samples;
         for (const auto& text : recorded.designTexts())
-            if (text.rfind("frame_rate_", 0) == 0 && text.find("_sec:frame_rate") != std::string::npos)
+            if (text.rfind("frame_rate_", 0) == 0 &&
+                text.find("_sec:frame_rate") != std::string::npos)
                 samples.push_back(text);
         if (c.frames == 1810) {
-            EXPECT_EQ(std::count(samples.begin(), samples.end(),
-                                 "frame_rate_3_sec:frame_rate_3_sec=60"),
-                      10);
+            EXPECT_EQ(
+                std::count(samples.begin(), samples.end(), "frame_rate_3_sec:frame_rate_3_sec=60"),
+                10);
             EXPECT_EQ(std::count(samples.begin(), samples.end(),
                                  "frame_rate_30_sec:frame_rate_30_sec=60"),
                       1);

@@ -93,13 +93,13 @@ TEST_F(LaunchesTest, ARunEndingInTheBackgroundLeavesItsScheduleAndTheNextStartCl
 }
 
 TEST_F(LaunchesTest, WithAnalyticsSwitchedOffInTheSettingsNothingMoreIsKept) {
-    ASSERT_TRUE(runScenario(
-        "frames 5\n"
-        "press Canvas/HUD/SettingsButton\n"
-        "seconds 0.5\n"
-        "press Canvas/SettingsPopup/Container/Panel/Analytics/Switch\n"
-        "seconds 0.5\n"
-        "expect-pref AnalyticsEnabled = 0\n"));
+    ASSERT_TRUE(
+        runScenario("frames 5\n"
+                    "press Canvas/HUD/SettingsButton\n"
+                    "seconds 0.5\n"
+                    "press Canvas/SettingsPopup/Container/Panel/Analytics/Switch\n"
+                    "seconds 0.5\n"
+                    "expect-pref AnalyticsEnabled = 0\n"));
     const std::size_t kept = log("analytics.jsonl").size();
     const std::size_t tokens = log("attribution.jsonl").size();
     ASSERT_TRUE(run("--sim-seconds 7"));

@@ -98,7 +98,8 @@ TEST_F(NotificationsTest, PausingSchedulesFromTheStateThenResumingCancelsEveryth
     lots = {factory(7200), LotTimers{}};
     const std::int64_t pausedAt = t->clock().nowTicks();
     t->engine().pause();
-    EXPECT_EQ(pending(), (std::vector<Pending>{{kStorage, 7200}, {kWeek, 604800}, {kThreeDays, 259200}}))
+    EXPECT_EQ(pending(),
+              (std::vector<Pending>{{kStorage, 7200}, {kWeek, 604800}, {kThreeDays, 259200}}))
         << "the permit has nothing to wait for";
     nlohmann::json schedule = file();
     ASSERT_EQ(schedule["pending"].size(), 3u);
@@ -114,8 +115,9 @@ TEST_F(NotificationsTest, PausingSchedulesFromTheStateThenResumingCancelsEveryth
 
     lots = {factory(3600, 90)};
     t->engine().pause();
-    EXPECT_EQ(pending(), (std::vector<Pending>{{kStorage, 3600}, {kWeek, 604800}, {kPermit, 90},
-                                               {kThreeDays, 259200}}));
+    EXPECT_EQ(pending(),
+              (std::vector<Pending>{
+                  {kStorage, 3600}, {kWeek, 604800}, {kPermit, 90}, {kThreeDays, 259200}}));
 }
 
 TEST_F(NotificationsTest, WhatFallsDueWhileInTheBackgroundIsShownOnce) {

@@ -24,8 +24,10 @@ void buildNoInternetPopup(eng::Scene& scene) {
     eng::GameObject& body = panel.gameObject();
     image(body, "Icon", "art/ui/no_connection.svg", Anchor::center(), {0, 150}, {170, 170});
     inkLabel(body, "Title", "No connection", 64, {0, 20}, {700, 90});
-    eng::Label& message = inkLabel(body, "Message", "This needs an internet connection. Please "
-                                   "check it and try again.", 40, {0, -80}, {700, 110});
+    eng::Label& message = inkLabel(body, "Message",
+                                   "This needs an internet connection. Please "
+                                   "check it and try again.",
+                                   40, {0, -80}, {700, 110});
     message.wrap = true;
     eng::Button& ok =
         button(body, "Ok", "art/ui/button_green.svg", Anchor::bottom(), {0, 60}, {380, 120});

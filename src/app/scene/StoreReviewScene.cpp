@@ -16,8 +16,8 @@ void buildStoreReviewDialog(eng::Scene& scene) {
     eng::GameObject& canvas = overlayCanvas(scene, "StoreReviewCanvas", REVIEW_ORDER);
     Dialog d = dialog(canvas, "StoreReviewDialog", "Rate the game", {880, 700});
     eng::GameObject& p = *d.panel;
-    eng::Label& message = inkLabel(p, "Message", "Enjoying Smokestack? Tap a star to rate it.",
-                                   44, {0, 130}, {720, 130});
+    eng::Label& message = inkLabel(p, "Message", "Enjoying Smokestack? Tap a star to rate it.", 44,
+                                   {0, 130}, {720, 130});
     message.wrap = true;
 
     auto& review = d.root->addComponent<StoreReviewDialog>();
@@ -28,9 +28,9 @@ void buildStoreReviewDialog(eng::Scene& scene) {
                         {StoreReviewDialog::STARS * (STAR_SIZE + STAR_GAP), STAR_SIZE});
     for (int i = 0; i < StoreReviewDialog::STARS; ++i) {
         const float x = (i - (StoreReviewDialog::STARS - 1) / 2.0f) * (STAR_SIZE + STAR_GAP);
-        eng::Button& star = button(row.gameObject(), "Star" + std::to_string(i + 1),
-                                   "art/ui/star_empty.svg", Anchor::center(), {x, 0},
-                                   {STAR_SIZE, STAR_SIZE});
+        eng::Button& star =
+            button(row.gameObject(), "Star" + std::to_string(i + 1), "art/ui/star_empty.svg",
+                   Anchor::center(), {x, 0}, {STAR_SIZE, STAR_SIZE});
         star.disabledSprite = nullptr;
         star.gameObject().getComponent<eng::Image>()->preserveAspect = true;
         review.stars[i] = eng::Ref<eng::Button>(star);

@@ -34,8 +34,8 @@ public:
             initialised_ = notify_init("Smokestack");
             if (!initialised_) return turnOff("the notification library did not start");
         }
-        NotifyNotification* shown = notify_notification_new(n.title.c_str(), n.message.c_str(),
-                                                             "applications-games");
+        NotifyNotification* shown =
+            notify_notification_new(n.title.c_str(), n.message.c_str(), "applications-games");
         GError* error = nullptr;
         const bool ok = notify_notification_show(shown, &error);
         g_object_unref(G_OBJECT(shown));
