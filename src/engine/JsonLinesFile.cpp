@@ -8,6 +8,8 @@ namespace eng {
 
 namespace {
 
+constexpr std::size_t kBufferBytes = 64 * 1024;
+
 // Length of the UTF-8 sequence starting at text[i], or 0 when it is not a valid one.
 std::size_t utf8Length(std::string_view text, std::size_t i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
@@ -90,7 +92,9 @@ JsonLinesFile::JsonLinesFile(std::filesystem::path file, std::uintmax_t maxBytes
     : file_(std::move(file)), maxBytes_(maxBytes < 256 ? 256 : maxBytes) {}
 
 JsonLinesFile::~JsonLinesFile() {
-    if (out_) std::fclose(out_);
+    if (!out_) return;
+    writeBuffer();
+    std::fclose(out_);
 }
 
 std::filesystem::path JsonLinesFile::rotatedFile() const {
@@ -110,13 +114,30 @@ bool JsonLinesFile::open() {
         log::warningf("Cannot write {0}: nothing more is kept there in this run", file_.string());
         return false;
     }
-    std::setvbuf(out_, nullptr, _IOFBF, 64 * 1024);
+    std::setvbuf(out_, nullptr, _IONBF, 0);  // the buffer of whole lines is ours
+    buffer_.reserve(kBufferBytes + 1024);
     const auto existing = std::filesystem::file_size(file_, ec);
     size_ = ec ? 0 : existing;
+    // A last line cut off (a crash while writing) is ended, so the next line stands alone.
+    if (size_ > 0) {
+        std::FILE* in = std::fopen(file_.c_str(), "rb");
+        if (in && std::fseek(in, -1, SEEK_END) == 0 && std::fgetc(in) != '\n') {
+            std::fputc('\n', out_);
+            ++size_;
+        }
+        if (in) std::fclose(in);
+    }
     return true;
 }
 
+void JsonLinesFile::writeBuffer() {
+    if (!out_ || buffer_.empty()) return;
+    fwrite_unlocked(buffer_.data(), 1, buffer_.size(), out_);
+    buffer_.clear();
+}
+
 void JsonLinesFile::rotate() {
+    writeBuffer();
     std::fclose(out_);
     out_ = nullptr;
     std::error_code ec;
@@ -134,21 +155,19 @@ void JsonLinesFile::write(std::string_view line) {
         if (!out_) return;
     }
     if (bytes > maxBytes_) return;  // a line longer than the whole cap is dropped
+    const std::size_t start = buffer_.size();
+    buffer_.append(line);
     // (Two single-character searches: find_first_of of a set is far slower.)
-    if (line.find('\n') == std::string_view::npos && line.find('\r') == std::string_view::npos) {
-        fwrite_unlocked(line.data(), 1, line.size(), out_);
-    } else {
-        std::string flat(line);
-        for (char& c : flat)
-            if (c == '\n' || c == '\r') c = ' ';
-        fwrite_unlocked(flat.data(), 1, flat.size(), out_);
-    }
-    fputc_unlocked('\n', out_);
+    if (line.find('\n') != std::string_view::npos || line.find('\r') != std::string_view::npos)
+        for (std::size_t i = start; i < buffer_.size(); ++i)
+            if (buffer_[i] == '\n' || buffer_[i] == '\r') buffer_[i] = ' ';
+    buffer_.push_back('\n');
+    if (buffer_.size() >= kBufferBytes) writeBuffer();
     size_ += bytes;
 }
 
 void JsonLinesFile::flush() {
-    if (out_) std::fflush(out_);
+    writeBuffer();
 }
 
 }  // namespace eng

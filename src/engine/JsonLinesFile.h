@@ -15,7 +15,8 @@ void appendJsonString(std::string& out, std::string_view text);
 // A log of one JSON object per line that never grows past its cap: when the next line would
 // take the file past `maxBytes`, the file becomes `name.1` (replacing the older one) and a new
 // file starts. So the two files together stay under twice the cap. Lines are buffered and
-// reach the disk when the buffer fills, on flush() and when the log closes.
+// reach the disk, whole lines only, when the buffer fills, on flush() and when the log closes;
+// a line cut off by a crash is ended before the next run writes, so it spoils no other line.
 //
 // A file that cannot be opened disables the log (one warning); nothing is thrown.
 class JsonLinesFile {
@@ -41,11 +42,13 @@ public:
 private:
     bool open();
     void rotate();
+    void writeBuffer();
 
     std::filesystem::path file_;
     std::uintmax_t maxBytes_;
     std::uintmax_t size_ = 0;
     std::FILE* out_ = nullptr;
+    std::string buffer_;  // whole lines not yet written
     bool failed_ = false;  // opening failed once: stay quiet
 };
 

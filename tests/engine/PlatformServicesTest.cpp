@@ -120,6 +120,17 @@ TEST(PlatformServices, AJsonLinesLogRotatesBeforeItPassesItsCap) {
     EXPECT_EQ(nlohmann::json::parse(lines(file).back())["again"], 19);
 }
 
+TEST(PlatformServices, ALineCutOffByACrashSpoilsNoOtherLine) {
+    ScratchDir dir;
+    const auto file = dir.path() / "log.jsonl";
+    std::ofstream(file) << "{\"a\":1}\n{\"cut";
+    {
+        eng::JsonLinesFile log(file, 1000);
+        log.write("{\"b\":2}");
+    }
+    EXPECT_EQ(lines(file), (std::vector<std::string>{"{\"a\":1}", "{\"cut", "{\"b\":2}"}));
+}
+
 TEST(PlatformServices, ALogThatCannotBeWrittenWarnsOnceAndKeepsNothing) {
     ScratchDir dir;
     std::filesystem::create_directories(dir.path() / "taken");

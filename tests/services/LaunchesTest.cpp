@@ -22,11 +22,9 @@ protected:
     std::string bin, content;
 
     void SetUp() override {
-        const char* b = std::getenv("SMOKESTACK_BIN");
-        const char* c = std::getenv("SMOKESTACK_CONTENT_DIR");
-        if (!b || !c || !std::filesystem::exists(b)) GTEST_SKIP() << "no game to run";
-        bin = b;
-        content = c;
+        bin = SMOKESTACK_GAME;
+        content = SMOKESTACK_GAME_CONTENT;
+        ASSERT_TRUE(std::filesystem::exists(bin)) << bin;
     }
     // Runs the game headless on the data folder; true when it exits with 0.
     bool run(const std::string& options) {
