@@ -48,7 +48,7 @@ private:
     std::uintmax_t maxBytes_;
     std::uintmax_t size_ = 0;
     std::FILE* out_ = nullptr;
-    std::string buffer_;  // whole lines not yet written
+    std::string buffer_;   // whole lines not yet written
     bool failed_ = false;  // opening failed once: stay quiet
 };
 
