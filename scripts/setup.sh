@@ -12,6 +12,7 @@ PACKAGES=(
     libsqlite3-dev nlohmann-json3-dev libmuparser-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
+    libnotify-dev
     xvfb xauth python3 vorbis-tools
 )
 

@@ -293,6 +293,27 @@ def vibrate():
     return s
 
 
+def chart():
+    """Analytics: three rising bars on a base line."""
+    s = icon()
+    for i, (h, col) in enumerate([(36, C["teal"]), (60, C["blue"]), (86, C["purple"])]):
+        s.rect(18 + i * 34, 104 - h, 26, h, 6, col)
+    s.line(12, 108, 116, 108, OUTLINE, 8)
+    return s
+
+
+def no_connection():
+    """No network: the signal arcs, greyed, crossed out."""
+    s = icon()
+    for r in (52, 36, 20):
+        s.stroke_path("M%s %s A%s %s 0 0 1 %s %s" % (num(64 - r * 0.8), num(84 - r * 0.6), r, r,
+                                                      num(64 + r * 0.8), num(84 - r * 0.6)),
+                      C["grey"], 10)
+    s.circle(64, 92, 9, C["grey"])
+    double_stroke(s, "M24 24 L104 104", C["red"], 12)
+    return s
+
+
 # -------------------------------------------------------------------------------- rewards
 
 
@@ -579,6 +600,8 @@ def sprites():
         ("sound_off.svg", sound(False)),
         ("music.svg", music()),
         ("vibration.svg", vibrate()),
+        ("analytics.svg", chart()),
+        ("no_connection.svg", no_connection()),
         ("reward_crate.svg", reward_crate()),
         ("gift_box.svg", gift_box()),
         ("gift_lid.svg", gift_lid()),

@@ -77,6 +77,8 @@ constexpr StepForm kSteps[] = {
     {"drag", 4, 4, "drag PATH DX DY"},
     {"drag-screen", 5, 5, "drag-screen X1 Y1 X2 Y2"},
     {"background", 2, 2, "background S"},
+    {"pause", 1, 1, "pause"},
+    {"resume", 1, 1, "resume"},
     {"expect-pref", 3, 4, "expect-pref KEY exists|missing|OP VALUE"},
     {"expect-value", 4, 4, "expect-value NAME OP NUMBER"},
     {"expect-resource", 4, 4, "expect-resource NAME OP NUMBER"},
@@ -195,6 +197,11 @@ ScenarioRunner::Result ScenarioRunner::runLine(const std::string& line) {
         if (!toNumber(w[1], s) || !eng::UtcClock::isShiftInRange(s))
             return fail(eng::format("expected seconds from -{0} to {0}", kMaxShift));
         engine_.simulatePause(s);
+        driver.frames(1);
+    } else if (step == "pause") {
+        engine_.pause();
+    } else if (step == "resume") {
+        engine_.resume();
         driver.frames(1);
     } else if (step == "expect-pref") {
         auto& prefs = engine_.prefs();

@@ -42,6 +42,9 @@ struct RewardBurstRequest {
     std::function<void(int index, int total)> bitLanded;
 };
 
+// The two sections of the boost shop.
+enum class ShopSection { Warps = 0, Boosts = 1 };
+
 // Calls from the main loop into subsystems that register themselves when they exist. Each hook
 // is empty (does nothing) until its subsystem fills it in.
 struct GameHooks {
@@ -90,6 +93,11 @@ struct GameHooks {
     static inline std::function<void()> loadWorkerRecords;
     // The tutorial starts; called once the ad service is ready and the remote values are in.
     static inline std::function<void()> startTutorial;
+    // The boost shop: scrolls to a section when it is open, otherwise opens at it (unset: there
+    // is no shop yet, nothing happens).
+    static inline std::function<void(ShopSection)> openShop;
+    // Shows the free gift (unset: there is none; the review request goes on to the review).
+    static inline std::function<void()> showFreeGift;
 };
 
 class CEO;

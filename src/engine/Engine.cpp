@@ -35,6 +35,16 @@ Engine::Engine(EngineConfig config)
     audio_ = std::make_unique<SilentAudio>();
     haptics_ = std::make_unique<RecordingHaptics>();
     ads_ = std::make_unique<LocalAdService>(AdMode::Instant, config.seed, false);
+    if (dataDir_.empty()) {
+        analytics_ = std::make_unique<RecordingAnalytics>();
+        attribution_ = std::make_unique<RecordingAttribution>();
+        notifications_ = std::make_unique<LocalNotifications>();
+    } else {
+        analytics_ = std::make_unique<LocalAnalytics>(dataDir_ / "analytics.jsonl", *clock_);
+        attribution_ = std::make_unique<LocalAttribution>(dataDir_ / "attribution.jsonl", *clock_);
+        notifications_ = std::make_unique<LocalNotifications>(dataDir_ / "notifications.json");
+    }
+    device_ = machineDeviceInfo();
     backend_->attach(*this);
 }
 
@@ -68,7 +78,12 @@ void Engine::step(double realSeconds) {
     backend_->pollEvents(*this);
     input_.beginFrame();
     if (paused_ || quitRequested_) {
-        if (quitRequested_) quit();
+        if (quitRequested_) {
+            quit();
+        } else {
+            notifications_->deliverDue(clock_->nowTicks());
+            notifications_->flush();
+        }
         return;
     }
     time_.beginFrame(realSeconds);
@@ -101,11 +116,12 @@ void Engine::step(double realSeconds) {
 void Engine::runFor(double seconds, double dt) {
     if (dt <= 0) dt = 1.0 / 60.0;
     double end = time_.timeAsDouble() + seconds;
-    // A frozen clock (time scale 0) would never get there; count frames instead.
+    // A frozen clock (time scale 0, or paused) would never get there; count frames instead.
     long maxFrames = static_cast<long>(seconds / dt) + 1;
     for (long i = 0; i < maxFrames * 1000 && time_.timeAsDouble() < end - 1e-9 && !quitting_; ++i) {
         step(dt);
-        if (time_.timeScale() <= 0 && i >= maxFrames) break;
+        // Paused, the game clock stands still too.
+        if ((time_.timeScale() <= 0 || paused_) && i >= maxFrames) break;
     }
 }
 
@@ -115,6 +131,7 @@ void Engine::pause() {
     audio_->setPaused(true);
     scene_->broadcastPause(true);
     prefs_->flush();
+    flushServices();
 }
 
 void Engine::resume() {
@@ -122,11 +139,20 @@ void Engine::resume() {
     paused_ = false;
     audio_->setPaused(false);
     scene_->broadcastPause(false);
+    flushServices();
+}
+
+void Engine::flushServices() {
+    analytics_->flush();
+    attribution_->flush();
+    notifications_->flush();
 }
 
 void Engine::simulatePause(double seconds) {
     pause();
     clock_->shift(seconds);
+    // The app stayed in the background all that time: what fell due was shown meanwhile.
+    notifications_->deliverDue(clock_->nowTicks());
     resume();
 }
 
@@ -140,6 +166,7 @@ void Engine::quit() {
     scene_->destroyAll();
     prefs_->flush();
     backups_.make(*prefs_);
+    flushServices();
 }
 
 }  // namespace eng

@@ -4,12 +4,16 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/Analytics.h"
+#include "engine/Attribution.h"
 #include "engine/Audio.h"
 #include "engine/Backend.h"
 #include "engine/Backups.h"
+#include "engine/DeviceInfo.h"
 #include "engine/Event.h"
 #include "engine/Haptics.h"
 #include "engine/Input.h"
+#include "engine/LocalNotifications.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Physics.h"
 #include "engine/Random.h"
@@ -98,6 +102,20 @@ public:
     // before the scene is loaded: the game's objects hold on to its events.
     AdService& ads() { return *ads_; }
     void setAds(std::unique_ptr<AdService> ads) { ads_ = std::move(ads); }
+    // Analytics and install attribution (with a data folder: size-bounded JSON-lines logs in
+    // it, "analytics.jsonl" and "attribution.jsonl"; without: kept in memory).
+    Analytics& analytics() { return *analytics_; }
+    void setAnalytics(std::unique_ptr<Analytics> analytics) { analytics_ = std::move(analytics); }
+    Attribution& attribution() { return *attribution_; }
+    void setAttribution(std::unique_ptr<Attribution> attribution) {
+        attribution_ = std::move(attribution);
+    }
+    // Local notifications (the schedule is kept in "notifications.json" of the data folder).
+    // While the app is paused every frame hands the due ones to the desktop.
+    LocalNotifications& notifications() { return *notifications_; }
+    // The device's name, model and operating system (the backend may refine them).
+    const DeviceInfo& device() const { return device_; }
+    void setDevice(DeviceInfo device) { device_ = std::move(device); }
 
     // Loads the game's scene (two-phase: all objects, then creation hooks, then start hooks).
     void loadScene(Scene::Builder builder);
@@ -110,6 +128,8 @@ public:
     // at start-up); quit runs the quit hooks, destroys the scene and flushes.
     void pause();
     void resume();
+    // Writes what the platform services hold in buffers (analytics, the notification schedule).
+    void flushServices();
     bool paused() const { return paused_; }
     // Goes to the background for `seconds` (the UTC clock moves on) and comes back.
     void simulatePause(double seconds);
@@ -148,6 +168,10 @@ private:
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<Haptics> haptics_;
     std::unique_ptr<AdService> ads_;
+    std::unique_ptr<Analytics> analytics_;
+    std::unique_ptr<Attribution> attribution_;
+    std::unique_ptr<LocalNotifications> notifications_;
+    DeviceInfo device_;
     Engine* previous_ = nullptr;
     bool paused_ = false;
     bool quitRequested_ = false;

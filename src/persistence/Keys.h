@@ -57,6 +57,8 @@ inline constexpr std::string_view kUpgradeModeIndex = "UpgradeModeIndex";
 inline constexpr std::string_view kFreeGift = "FreeGift";
 inline constexpr std::string_view kRVWatched = "RVWatched";
 inline constexpr std::string_view kHaptic = "Haptic";
+// The player's analytics switch (integer, 1 on, 0 off; on while absent).
+inline constexpr std::string_view kAnalyticsEnabled = "AnalyticsEnabled";
 // Tutorial steps: "Tutorial_" + step name (integer 1 when done).
 inline constexpr std::string_view kTutorialPrefix = "Tutorial_";
 

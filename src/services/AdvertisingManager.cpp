@@ -90,7 +90,7 @@ void AdvertisingManager::Awake() {
             if (AdvertisingManager* m = self.get()) m->showIntersitital();
         };
         listen(unsubscribe_, service().onInitialized, this, &AdvertisingManager::OnInitialized);
-        service().setSdkKey(sdkKey);
+        service().setSdkKey(sdkKey.reveal());
         service().initialize();
     }
     // The analytics services start with every manager. There is no social-network service
@@ -143,7 +143,7 @@ void AdvertisingManager::SetUpRewardedVideos() {
 void AdvertisingManager::StartAttribution() {
     // Production environment, information log level, sending in the background allowed: the
     // attribution service's own settings; the game hands it the app token only.
-    if (GameHooks::startAttribution) GameHooks::startAttribution(attributionToken);
+    if (GameHooks::startAttribution) GameHooks::startAttribution(attributionToken.reveal());
 }
 
 void AdvertisingManager::pauseMusic(bool paused) const {

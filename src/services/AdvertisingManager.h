@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "engine/Secret.h"
 
 namespace eng {
 class AdService;
@@ -46,8 +47,8 @@ public:
     std::string interUnitId;
     std::string rewardUnitId;
     std::string bannerUnitId;
-    std::string sdkKey;
-    std::string attributionToken;
+    eng::Secret sdkKey;            // never logged or shown
+    eng::Secret attributionToken;  // never logged or shown
     std::string adNetworkName;  // reported with every ad event
 
     int retryAttempt = 0;    // interstitial loads failed in a row

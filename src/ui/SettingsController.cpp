@@ -3,6 +3,7 @@
 #include "core/GameHooks.h"
 #include "engine/ui/Button.h"
 #include "persistence/DataManager.h"
+#include "services/AnalyticsSetting.h"
 #include "ui/UISwitch.h"
 
 namespace smokestack {
@@ -19,6 +20,8 @@ void SettingsController::Start() {
     if (UISwitch* s = rumbleSwitch.get()) s->Set(save.rumbleEnabled, true);
     if (UISwitch* s = soundSwitch.get()) s->Set(save.soundEnabled, true);
     if (UISwitch* s = musicSwitch.get()) s->Set(save.musicEnabled, true);
+    analyticsOn_ = AnalyticsSetting::enabled();
+    if (UISwitch* s = analyticsSwitch.get()) s->Set(analyticsOn_, true);
     for (auto& ref : closeButtons)
         if (eng::Button* b = ref.get())
             subscriptions_.emplace_back(ref,
@@ -34,6 +37,10 @@ void SettingsController::Update() {
     if (UISwitch* s = musicSwitch.get(); s && s->Get() != save.musicEnabled) {
         save.musicEnabled = s->Get();
         if (GameHooks::soundSettingsChanged) GameHooks::soundSettingsChanged();
+    }
+    if (UISwitch* s = analyticsSwitch.get(); s && s->Get() != analyticsOn_) {
+        analyticsOn_ = s->Get();
+        AnalyticsSetting::setEnabled(analyticsOn_);
     }
 }
 

@@ -140,13 +140,15 @@ void buildPopup(eng::GameObject& root, const SettingsScreenStyle& style) {
 
     auto& controller = panel.gameObject().addComponent<SettingsController>();
     controller.rumbleSwitch = eng::Ref<UISwitch>(settingRow(
-        panel.gameObject(), style, "Vibration", style.vibrationText, "art/ui/vibration.svg", 190));
+        panel.gameObject(), style, "Vibration", style.vibrationText, "art/ui/vibration.svg", 240));
     controller.soundSwitch = eng::Ref<UISwitch>(
-        settingRow(panel.gameObject(), style, "Sound", style.soundText, "art/ui/sound_on.svg", 20));
+        settingRow(panel.gameObject(), style, "Sound", style.soundText, "art/ui/sound_on.svg", 95));
     controller.musicSwitch = eng::Ref<UISwitch>(
-        settingRow(panel.gameObject(), style, "Music", style.musicText, "art/ui/music.svg", -150));
+        settingRow(panel.gameObject(), style, "Music", style.musicText, "art/ui/music.svg", -50));
+    controller.analyticsSwitch = eng::Ref<UISwitch>(settingRow(
+        panel.gameObject(), style, "Analytics", style.analyticsText, "art/ui/analytics.svg", -195));
     eng::Button& privacy =
-        labelledButton(panel.gameObject(), style, "Privacy", {0, -360}, {560, 130},
+        labelledButton(panel.gameObject(), style, "Privacy", {0, -380}, {560, 130},
                        "art/ui/button_blue.svg", style.privacyText, {0.2f, 0.45f, 0.85f, 1});
     controller.privacyButton = eng::Ref<eng::Button>(privacy);
     std::string url = style.privacyUrl;

@@ -47,6 +47,7 @@ void registerUiKinds(content::ContentRegistry& registry) {
             s.vibrationText = r.text("vibrationText", s.vibrationText);
             s.soundText = r.text("soundText", s.soundText);
             s.musicText = r.text("musicText", s.musicText);
+            s.analyticsText = r.text("analyticsText", s.analyticsText);
             s.offText = r.text("offText", s.offText);
             s.privacyText = r.text("privacyText", s.privacyText);
             s.privacyUrl = r.text("privacyUrl", s.privacyUrl);

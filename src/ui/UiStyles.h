@@ -33,6 +33,7 @@ public:
     std::string vibrationText = "Vibration";
     std::string soundText = "Sound";
     std::string musicText = "Music";
+    std::string analyticsText = "Analytics";
     std::string offText = "OFF";
     std::string privacyText = "Privacy Policy";
     std::string privacyUrl;                    // where the privacy button sends the player

@@ -83,8 +83,8 @@ void AdsTest::start() {
         auto& m = s.createObject("AdvertisingManager").addComponent<AdvertisingManager>();
         m.interUnitId = INTER;
         m.rewardUnitId = REWARD;
-        m.sdkKey = SDK_KEY;
-        m.attributionToken = ATTRIBUTION_TOKEN;
+        m.sdkKey = eng::Secret(SDK_KEY);
+        m.attributionToken = eng::Secret(ATTRIBUTION_TOKEN);
         m.adNetworkName = "Test";
     });
     t->frame();

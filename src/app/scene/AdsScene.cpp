@@ -7,17 +7,9 @@
 #include "engine/ads/LocalAdService.h"
 #include "services/AdvertisingManager.h"
 #include "services/AdvertisingSettings.h"
+#include "services/ServiceSecrets.h"
 
 namespace smokestack::scene {
-
-namespace {
-
-std::string environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::string(value) : std::string();
-}
-
-}  // namespace
 
 void buildAdvertising(eng::Scene& scene, const content::Content& content) {
     std::shared_ptr<AdvertisingSettings> authored = content.get<AdvertisingSettings>("Advertising");
@@ -31,8 +23,8 @@ void buildAdvertising(eng::Scene& scene, const content::Content& content) {
     ads.rewardUnitId = settings.rewardUnitId;
     ads.bannerUnitId = settings.bannerUnitId;
     ads.adNetworkName = settings.adNetworkName;
-    ads.sdkKey = environment("SMOKESTACK_AD_SDK_KEY");
-    ads.attributionToken = environment("SMOKESTACK_ATTRIBUTION_TOKEN");
+    ads.sdkKey = ServiceSecrets::adSdkKey();
+    ads.attributionToken = ServiceSecrets::attributionAppToken();
 }
 
 }  // namespace smokestack::scene

@@ -7,6 +7,7 @@
 #include "app/scene/ProgressionScreens.h"
 #include "app/scene/MissionsScene.h"
 #include "app/scene/StorageWarningScene.h"
+#include "app/scene/ServicesScene.h"
 #include "app/scene/TimeMachineScene.h"
 #include "app/scene/WorldScene.h"
 
@@ -119,6 +120,7 @@ void buildCamera(eng::Scene& scene) {
 void buildGameScene(eng::Scene& scene, const content::Content& content,
                     const GameSceneOptions& options) {
     buildManagers(scene, content, options);
+    buildServices(scene);
     buildAudio(scene);
     buildAdvertising(scene, content);
     buildCamera(scene);
@@ -130,6 +132,8 @@ void buildGameScene(eng::Scene& scene, const content::Content& content,
     buildAwayGains(scene, content);
     buildStorageWarning(scene);
     buildBackupRestored(scene);
+    buildStoreReviewDialog(scene);
+    buildNoInternetPopup(scene);
 }
 
 }  // namespace smokestack::scene

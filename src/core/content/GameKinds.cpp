@@ -4,6 +4,7 @@
 #include "core/content/ContentRegistry.h"
 #include "economy/FormatKinds.h"
 #include "economy/ResourceKinds.h"
+#include "effects/ActionEffectKinds.h"
 #include "effects/EffectKinds.h"
 #include "effects/FlowEffectKinds.h"
 #include "effects/ValueEffectKinds.h"
@@ -30,6 +31,7 @@ void registerGameKinds(ContentRegistry& registry) {
     registerResourceKinds(registry);
     registerFlowEffectKinds(registry);
     registerValueEffectKinds(registry);
+    registerActionEffectKinds(registry);
     registerPersistenceKinds(registry);
     registerWorldKinds(registry);
     registerAgeKinds(registry);

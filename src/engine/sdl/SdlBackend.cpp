@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/WorldRenderer.h"
+#include "engine/sdl/DesktopNotifications.h"
 #include "engine/sdl/DrawListRenderer.h"
 #include "engine/sdl/FontSet.h"
 #include "engine/sdl/Screenshot.h"
@@ -194,6 +195,16 @@ void SdlBackend::attach(Engine& engine) {
     }
     WorldRenderer::install(engine);
     updateScreen(engine);
+    // The device as SDL sees it: its platform and, for the model, the machine's own name or
+    // else its processor count and memory.
+    DeviceInfo device = engine.device();
+    const std::string release = device.os.substr(std::min(device.os.find(' '), device.os.size()));
+    device.os = std::string(SDL_GetPlatform()) + release;
+    if (device.model.empty() || device.model == "unknown")
+        device.model = std::to_string(SDL_GetCPUCount()) + " CPUs, " +
+                       std::to_string(SDL_GetSystemRAM()) + " MB";
+    engine.setDevice(std::move(device));
+    engine.notifications().setPresenter(makeDesktopNotifications());
 }
 
 void SdlBackend::updateScreen(Engine& engine) {
