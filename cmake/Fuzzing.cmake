@@ -4,20 +4,11 @@ if(SMOKESTACK_FUZZ)
     if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         message(FATAL_ERROR "SMOKESTACK_FUZZ needs clang (CXX=clang++)")
     endif()
-    set(FUZZ_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
-        -fno-sanitize-recover=undefined)
+    # Clang 14's function-type check cannot emit its prologue data for inline functions and
+    # routines (coroutines) kept in their own sections ("Cannot represent a difference across
+    # sections"), so it is left out; every other undefined-behaviour check stays on.
+    set(FUZZ_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+        -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_compile_options(${FUZZ_FLAGS})
-    add_link_options(-fsanitize=address,undefined)
+    add_link_options(-fsanitize=address,undefined -fno-sanitize=function)
 endif()
-
-# Clang 14 cannot build some files that hold routines (coroutines) with the
-# undefined-behaviour sanitizer ("Cannot represent a difference across sections"): those build
-# without it in the fuzz build; AddressSanitizer still covers them.
-function(smokestack_fuzz_exceptions)
-    set(ROUTINE_FILES src/engine/Routine.cpp src/effects/Sequential.cpp
-        src/rewards/FlySpawnsManager.cpp src/world/Factory.cpp)
-    foreach(file IN LISTS ROUTINE_FILES)
-        set_property(SOURCE ${PROJECT_SOURCE_DIR}/${file} APPEND PROPERTY COMPILE_OPTIONS
-                     -fno-sanitize=undefined)
-    endforeach()
-endfunction()

@@ -32,7 +32,10 @@ if [[ ! -f "$BUILD/build.ninja" ]]; then
         -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DSMOKESTACK_FUZZ=ON -DSMOKESTACK_WERROR=ON >/dev/null ||
         exit 1
 fi
-cmake --build "$BUILD" -j "$(nproc)" | grep -v '^ninja: no work to do' || exit 1
+if ! build_log="$(cmake --build "$BUILD" -j "$(nproc)" 2>&1)"; then
+    echo "$build_log"
+    exit 1
+fi
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
