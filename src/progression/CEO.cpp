@@ -112,17 +112,20 @@ void CEO::Retire() {
     life_.reset();
 }
 
+// The timer is set before the boost goes on, and the cooldown before it comes off: a boost's
+// multiplier list is written to disk at once (with every change before it), so a kill between
+// the two steps can never leave a boost without the timer that ends it.
 void CEO::ActivateActive() {
     const double seconds = runnableDuration(timerDuration(), DURATION, timerReported_);
     if (!(seconds > 0) || !timer) return;
-    if (effectActive) effectActive->Apply();
     timer->SetValue(1, seconds, false);
+    if (effectActive) effectActive->Apply();
 }
 
 void CEO::UnactivateActive() {
-    if (effectActive) effectActive->Unapply();
     const double seconds = runnableDuration(cooldownDuration(), COOLDOWN, cooldownReported_);
     if (seconds > 0 && cooldown) cooldown->SetValue(1, seconds, false);
+    if (effectActive) effectActive->Unapply();
 }
 
 void CEO::OnTimerComplete() {

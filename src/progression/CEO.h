@@ -72,9 +72,9 @@ public:
     // Stops following the main loop (the manager that owns the copy is going away).
     void Retire();
 
-    // Applies the active effect and adds timerDuration to the timer (value 1).
+    // Adds timerDuration to the timer (value 1) and applies the active effect.
     void ActivateActive();
-    // Takes the active effect off and adds cooldownDuration to the cooldown (value 1). The timer
+    // Adds cooldownDuration to the cooldown (value 1) and takes the active effect off. The timer
     // is left as it is.
     void UnactivateActive();
 

@@ -29,7 +29,7 @@ namespace {
 std::string ceoJson(const std::string& asset, const std::string& id, const std::string& passiveOn,
                     const std::string& curve, const std::string& format, double active) {
     return "\"" + asset + R"(": {"type": "CEO", "id": ")" + id + R"(", "ceoName": ")" + asset +
-           R"(", "icon": "art/)" + id + R"(.svg", "body": "art/)" + id + R"(_body.svg",
+           R"(", "icon": "art/ceos/rex/portrait.svg", "body": "art/ceos/rex/body.svg",
         "timer": "@CEOTimer", "cooldown": "@CEOCooldown", "data": "@CEOTable",
         "description": "Runs things", 
         "upgradeStat": {"type": "IncrementalStatEmbedded", "initialLevel": 0, "maxLevel": 10,

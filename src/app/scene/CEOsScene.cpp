@@ -43,7 +43,7 @@ constexpr const char* kLevelUpEffect = "CEOLevelUpEffect";
 constexpr const char* kActivateEffect = "CEOActivateEffect";
 constexpr const char* kAssignEffect = "CEOAssignEffect";
 
-constexpr int POPUP_ORDER = 20;  // over the HUD and the world's dialogs
+constexpr int POPUP_ORDER = 15;  // over the HUD and the world's dialogs, under the welcome back
 constexpr eng::Vec2 LIST_SIZE{1000, 1640};
 constexpr eng::Vec2 CARD_SIZE{920, 230};
 constexpr eng::Vec2 POPUP_SIZE{940, 1300};

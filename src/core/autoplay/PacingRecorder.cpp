@@ -10,6 +10,8 @@
 #include "engine/Engine.h"
 #include "engine/Format.h"
 #include "progression/AgesManager.h"
+#include "progression/CEO.h"
+#include "progression/CEOsManager.h"
 #include "values/IncrementalStatEmbedded.h"
 #include "values/SettableValue.h"
 #include "world/FactoriesManager.h"
@@ -42,6 +44,8 @@ std::string PacingEvent::Name() const {
             return eng::format("age {0} complete", age);
         case Kind::NewAge:
             return eng::format("age {0} started", number);
+        case Kind::CEOUnlocked:
+            return eng::format("{0}CEO {1} unlocked", agePart, number);
     }
     return {};
 }
@@ -64,6 +68,10 @@ double PacingRecorder::now() const {
 
 double PacingRecorder::elapsed() const {
     return now();
+}
+
+double PacingRecorder::ceoActiveUptime() const {
+    return ceoUnlockedSeconds_ > 0 ? ceoActiveSeconds_ / ceoUnlockedSeconds_ : 0;
 }
 
 const PacingEvent* PacingRecorder::Find(PacingEvent::Kind kind, int lot, int number,
@@ -115,7 +123,24 @@ void PacingRecorder::Update() {
     LotSelector* selector = LotSelector::instance();
     if (Factory* current = selector ? selector->CurrentFactory() : nullptr)
         if (factoryWaiting(*current)) waitSinceAction_ += eng::time().deltaTime();
+    ObserveCEOs(eng::time().deltaTime());
     Observe();
+}
+
+void PacingRecorder::ObserveCEOs(double deltaTime) {
+    CEOsManager* manager = CEOsManager::instance();
+    if (!manager) return;
+    int unlocked = 0, active = 0;
+    for (const auto& ceo : manager->ceos) {
+        if (!ceo || !ceo->isUnlocked()) continue;
+        ++unlocked;
+        if (ceo->isActivated()) ++active;
+    }
+    ceoUnlockedSeconds_ += unlocked * deltaTime;
+    ceoActiveSeconds_ += active * deltaTime;
+    for (int n = ceosUnlocked_ + 1; n <= unlocked; ++n)
+        Add(PacingEvent::Kind::CEOUnlocked, -1, n);
+    ceosUnlocked_ = std::max(ceosUnlocked_, unlocked);
 }
 
 void PacingRecorder::Add(PacingEvent::Kind kind, int lot, int number) {
@@ -246,6 +271,12 @@ void PacingRecorder::TakeSample(int minute) {
         }
     }
     s.age = age_;
+    if (CEOsManager* manager = CEOsManager::instance())
+        for (const auto& ceo : manager->ceos)
+            if (ceo && ceo->isUnlocked()) {
+                ++s.ceosUnlocked;
+                if (ceo->isActivated()) ++s.ceosActive;
+            }
     samples_.push_back(std::move(s));
 }
 

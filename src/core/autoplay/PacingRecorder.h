@@ -23,6 +23,8 @@ struct PacingSample {
     int lotsBought = 0;
     int factoriesComplete = 0;
     int age = 0;
+    int ceosUnlocked = 0;
+    int ceosActive = 0;  // CEOs whose active boost runs
 };
 
 // Something that moved the game on, as the pacing report shows it.
@@ -36,6 +38,7 @@ struct PacingEvent {
         FactoryComplete,
         AgeComplete,  // every factory of the age complete: the time machine is ready
         NewAge,       // `number` is the new age number
+        CEOUnlocked,  // `number` is the CEOs unlocked so far
     };
     Kind kind = Kind::Floor;
     double seconds = 0;  // game time since the record started
@@ -72,6 +75,8 @@ public:
     // (game seconds, money earned) every curveStepSeconds.
     const std::vector<std::pair<double, double>>& curve() const { return curve_; }
     double elapsed() const;
+    // The share of the time an unlocked CEO had its active boost running (0 without CEOs).
+    double ceoActiveUptime() const;
     // The first event of a kind (and lot, and number, when given), or null.
     const PacingEvent* Find(PacingEvent::Kind kind, int lot = -1, int number = -1,
                             int age = 0) const;
@@ -100,6 +105,7 @@ private:
     void TakeSample(int minute);
     void Add(PacingEvent::Kind kind, int lot, int number);
     void FindFirstFloorUpgrade();
+    void ObserveCEOs(double deltaTime);
 
     std::vector<PacingSample> samples_;
     std::vector<PacingEvent> events_;
@@ -112,6 +118,9 @@ private:
     bool lotsSeen_ = false;
     int age_ = 0;
     int lotsBought_ = 0;
+    int ceosUnlocked_ = 0;
+    double ceoUnlockedSeconds_ = 0;  // summed over the unlocked CEOs
+    double ceoActiveSeconds_ = 0;
     int nextMinute_ = 0;
     double nextCurvePoint_ = 0;
     double start_ = 0;

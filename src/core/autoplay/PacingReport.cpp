@@ -84,6 +84,8 @@ std::vector<PacingMilestone> PacingReport::Milestones() const {
         longest.note = "between the actions at " + fixed(gap.from / 60.0, 2) + " and " +
                        fixed(gap.to / 60.0, 2) + ", waits aside";
     out.push_back(longest);
+    out.push_back({CEO_UPTIME, recorder_.ceoActiveUptime() * 100,
+                   "the share of the unlocked CEOs' time with their boost running, in %"});
     return out;
 }
 
@@ -112,13 +114,14 @@ std::string PacingReport::Csv() const {
     out << "minute,money,money_earned,diamonds";
     for (std::size_t i = 0; i < columns; ++i)
         out << ",floors_lot" << i;
-    out << ",lots_bought,factories_complete,age\n";
+    out << ",lots_bought,factories_complete,age,ceos_unlocked,ceos_active\n";
     for (const auto& s : recorder_.samples()) {
         out << s.minute << ',' << eng::toText(s.money) << ',' << eng::toText(s.moneyEarned) << ','
             << eng::toText(s.diamonds);
         for (std::size_t i = 0; i < columns; ++i)
             out << ',' << (i < s.floors.size() ? s.floors[i] : 0);
-        out << ',' << s.lotsBought << ',' << s.factoriesComplete << ',' << s.age << "\n";
+        out << ',' << s.lotsBought << ',' << s.factoriesComplete << ',' << s.age << ','
+            << s.ceosUnlocked << ',' << s.ceosActive << "\n";
     }
     return out.str();
 }
@@ -245,6 +248,10 @@ std::string PacingReport::Svg(const std::string& subtitle) const {
                   << num(y) << " L" << num(x) << ' ' << num(y + 11) << " L" << num(x - 9) << ' '
                   << num(y) << " Z\" fill=\"#43a047\" stroke=\"#1b5e20\"/>";
                 break;
+            case Kind::CEOUnlocked:
+                m << "<circle cx=\"" << num(x) << "\" cy=\"" << num(y - 16) << "\" r=\"6\" "
+                  << "fill=\"#8e24aa\" stroke=\"#ffffff\" stroke-width=\"1.5\"/>";
+                break;
             default:
                 break;
         }
@@ -280,6 +287,7 @@ std::string PacingReport::Svg(const std::string& subtitle) const {
         {Kind::Permit, "zoning permit"},
         {Kind::LotBought, "lot bought"},
         {Kind::FactoryComplete, "factory complete"},
+        {Kind::CEOUnlocked, "CEO unlocked (above)"},
     };
     for (const auto& [kind, label] : legend) {
         ly += 22;
@@ -311,9 +319,13 @@ std::string PacingReport::Svg(const std::string& subtitle) const {
     keyTime("lot 0 complete", recorder_.Find(Kind::FactoryComplete, 0));
     keyTime("lot 1 bought", recorder_.Find(Kind::LotBought, 1));
     keyTime("age 0 complete", recorder_.Find(Kind::AgeComplete));
+    keyTime("first CEO", recorder_.Find(Kind::CEOUnlocked, -1, 1));
     ly += 20;
     svg << "<text x=\"" << lx << "\" y=\"" << ly << "\" font-size=\"12\">longest gap (1st h): "
         << momentText(recorder_.longestGap().seconds / 60.0) << "</text>\n";
+    ly += 20;
+    svg << "<text x=\"" << lx << "\" y=\"" << ly << "\" font-size=\"12\">CEO boost uptime: "
+        << fixed(recorder_.ceoActiveUptime() * 100, 0) << " %</text>\n";
     svg << "</svg>\n";
     return svg.str();
 }

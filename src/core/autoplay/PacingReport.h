@@ -24,7 +24,7 @@ public:
 
     // In order of time: the first floor upgrade, each build, floor, permit, lot bought and
     // factory complete, each age complete; then the longest gap between two actions in the
-    // first hour (building and zoning waits aside).
+    // first hour (building and zoning waits aside) and the CEOs' active-boost uptime.
     std::vector<PacingMilestone> Milestones() const;
     // The milestones as an aligned table, a line each.
     std::string MilestoneTable() const;
@@ -44,6 +44,8 @@ public:
                std::string& error) const;
 
     static constexpr const char* LONGEST_GAP = "longest gap in the first hour";
+    // Not a time: the share (%) of the unlocked CEOs' time with their active boost running.
+    static constexpr const char* CEO_UPTIME = "CEO active-boost uptime (%)";
 
 private:
     const PacingRecorder& recorder_;
