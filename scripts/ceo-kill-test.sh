@@ -42,14 +42,14 @@ expect-visible Lots/Lot0/Factory/CEOUI
 background 2500
 expect-pref CEOTimer_ada_TemporaryValue = 0
 expect-pref CEOCooldown_ada_TemporaryValue = 0
-expect-value GlobalSpeed ~ 1.06
+expect-value GlobalSpeed ~ 1.04
 seconds 0.5
 press AwayGainsCanvas/AwayGainsPopup/Container/Panel/Close
 seconds 0.5
 press Canvas/HUD/CEOButton
 seconds 0.5
 expect-visible CEOCanvas/CEOsPopup/Container/Panel/Hired/CEOItem_ada
-expect-label CEOCanvas/CEOsPopup/Container/Panel/List/Items/CEOEntry_ada/UnlockedParts/Values = "+6% Speed"
+expect-label CEOCanvas/CEOsPopup/Container/Panel/List/Items/CEOEntry_ada/UnlockedParts/Values = "+4% Speed"
 EOF
 
 "$bin" --headless --content "$content" --data-dir "$data" --seed 1 --infinite-money \

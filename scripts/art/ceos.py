@@ -250,7 +250,17 @@ def sprites():
         out.append(("%s/portrait.svg" % cid, portrait(cid)))
         out.append(("%s/body.svg" % cid, body(cid)))
     out.append(("unknown.svg", unknown()))
+    out.append(("marker.svg", marker()))
     return out
+
+
+def marker():
+    """The managers button's marker while something in the list can be done."""
+    s = Svg(64, 64)
+    s.circle(32, 32, 27, C["red"])
+    s.rect(28, 14, 8, 24, 4, FLAT(WHITE), line=False)
+    s.circle(32, 47, 4.5, FLAT(WHITE), line=False)
+    return s
 
 
 def unknown():

@@ -63,6 +63,16 @@ std::string ceoContent(int unlockSeed) {
            ceoJson("Rex", "rex", "AwayTime", "1+0.25*value", "TimeChange", 2) + ",\n" +
            ceoJson("Bo", "bo", "ZoningWait", "0.9^value", "PercentChange", 4) + ",\n" +
            R"json(
+    "ThisCEO": {"type": "CEOIndividualPopupCEO"},
+    "CEOLevelUpEffect": {"type": "Composite", "subActions": [
+        {"type": "MinValue", "minValue": 1, "value": {"type": "IncrementalStatLevel",
+            "incrementalStat": {"type": "CEOUpgradeStat", "ceo": "@ThisCEO"}}},
+        {"type": "UpgradeStat", "stat": {"type": "CEOUpgradeStat", "ceo": "@ThisCEO"},
+         "currency": "@Diamonds"}]},
+    "CEOActivateEffect": {"type": "Composite", "subActions": [
+        {"type": "MinValue", "minValue": 1, "value": {"type": "IncrementalStatLevel",
+            "incrementalStat": {"type": "CEOUpgradeStat", "ceo": "@ThisCEO"}}},
+        {"type": "ActivateCEO", "ceo": "@ThisCEO"}]},
     "CEOUnlockStat": {"type": "IncrementalStat", "initialLevel": 0, "maxLevel": 3,
                       "costFunction": "5*(value+1)"},
     "CEOs": {"type": "CEOsSettings", "ceos": ["@Ada", "@Rex", "@Bo"],

@@ -24,7 +24,8 @@ namespace ceo_testing {
 // Three CEOs in display order: Ada (passive +50% Speed a level, active x3 Speed for 60 s, then
 // 600 s of cooldown), Rex (passive +30 min Away Time a level, active x2 Speed for 120 s, 300 s
 // cooldown) and Bo (passive x0.9 a level on the permit time, active x4 Speed for 30 s, 90 s
-// cooldown); an unlock stat priced 5, 10, 15 diamonds; a small factory world of two lots.
+// cooldown); an unlock stat priced 5, 10, 15 diamonds; the screens' level-up and activate
+// effects (ThisCEO: the CEO popup's); a small factory world of two lots.
 std::string ceoContent(int unlockSeed = 0);
 
 // The game's pieces the CEOs touch: the main loop (away time capped by Away Time), resources,

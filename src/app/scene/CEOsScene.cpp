@@ -48,7 +48,7 @@ constexpr eng::Vec2 LIST_SIZE{1000, 1640};
 constexpr eng::Vec2 CARD_SIZE{920, 230};
 constexpr eng::Vec2 POPUP_SIZE{940, 1300};
 constexpr eng::Vec2 HUD_BUTTON_SIZE{150, 150};
-constexpr eng::Vec2 HUD_BUTTON_AT{40, -360};  // under the missions button
+constexpr eng::Vec2 HUD_BUTTON_AT{40, -480};  // under the new-floor shortcut
 constexpr float STRIP_ITEM = 80;
 constexpr float VIEW_DELAY = 0.2f;
 
@@ -455,7 +455,7 @@ void buildButton(eng::Scene& scene, CEOsPopup& list) {
                                HUD_BUTTON_AT, HUD_BUTTON_SIZE);
     image(open.gameObject(), "Icon", "art/ui/managers.svg", Anchor::center(), {0, 8}, {110, 110});
     label(open.gameObject(), "Label", "Managers", 26, Anchor::bottom(), {0, 6}, {150, 36});
-    auto& marker = image(open.gameObject(), "Marker", "art/ui/info.svg", Anchor::topRight(),
+    auto& marker = image(open.gameObject(), "Marker", "art/ceos/marker.svg", Anchor::topRight(),
                          {14, 14}, {56, 56});
     auto& markerState = open.gameObject().addComponent<EffectButtonStateActive>();
     markerState.effectButtonView = StateContainerRef(&list);

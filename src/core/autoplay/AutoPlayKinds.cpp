@@ -106,11 +106,11 @@ void readForCEO(ForCEO& e, ObjectReader& r) {
     content::Scope scope;
     scope["ThisCEO"] = std::make_shared<CEOByAsset>(ceo);
     r.context().scopes().push_back(std::move(scope));
-    e.effect = std::dynamic_pointer_cast<IEffect>(r.context().readValue(
-        record->second.definition, r.path() + ".effect", typeid(IEffect),
-        [](const std::shared_ptr<Authored>& a) {
-            return std::dynamic_pointer_cast<IEffect>(a) != nullptr;
-        }));
+    e.effect = std::dynamic_pointer_cast<IEffect>(
+        r.context().readValue(record->second.definition, r.path() + ".effect", typeid(IEffect),
+                              [](const std::shared_ptr<Authored>& a) {
+                                  return std::dynamic_pointer_cast<IEffect>(a) != nullptr;
+                              }));
     r.context().scopes().pop_back();
 }
 

@@ -130,6 +130,7 @@ void PacingRecorder::Update() {
 void PacingRecorder::ObserveCEOs(double deltaTime) {
     CEOsManager* manager = CEOsManager::instance();
     if (!manager) return;
+    sawCEOs_ = true;
     int unlocked = 0, active = 0;
     for (const auto& ceo : manager->ceos) {
         if (!ceo || !ceo->isUnlocked()) continue;

@@ -75,7 +75,9 @@ public:
     // (game seconds, money earned) every curveStepSeconds.
     const std::vector<std::pair<double, double>>& curve() const { return curve_; }
     double elapsed() const;
-    // The share of the time an unlocked CEO had its active boost running (0 without CEOs).
+    // Whether the game played had managers, and the share of the time an unlocked CEO had its
+    // active boost running (0 without CEOs).
+    bool hasCEOs() const { return sawCEOs_; }
     double ceoActiveUptime() const;
     // The first event of a kind (and lot, and number, when given), or null.
     const PacingEvent* Find(PacingEvent::Kind kind, int lot = -1, int number = -1,
@@ -118,6 +120,7 @@ private:
     bool lotsSeen_ = false;
     int age_ = 0;
     int lotsBought_ = 0;
+    bool sawCEOs_ = false;
     int ceosUnlocked_ = 0;
     double ceoUnlockedSeconds_ = 0;  // summed over the unlocked CEOs
     double ceoActiveSeconds_ = 0;

@@ -84,8 +84,9 @@ std::vector<PacingMilestone> PacingReport::Milestones() const {
         longest.note = "between the actions at " + fixed(gap.from / 60.0, 2) + " and " +
                        fixed(gap.to / 60.0, 2) + ", waits aside";
     out.push_back(longest);
-    out.push_back({CEO_UPTIME, recorder_.ceoActiveUptime() * 100,
-                   "the share of the unlocked CEOs' time with their boost running, in %"});
+    if (recorder_.hasCEOs())
+        out.push_back({CEO_UPTIME, recorder_.ceoActiveUptime() * 100,
+                       "the share of the unlocked CEOs' time with their boost running, in %"});
     return out;
 }
 
@@ -114,14 +115,18 @@ std::string PacingReport::Csv() const {
     out << "minute,money,money_earned,diamonds";
     for (std::size_t i = 0; i < columns; ++i)
         out << ",floors_lot" << i;
-    out << ",lots_bought,factories_complete,age,ceos_unlocked,ceos_active\n";
+    out << ",lots_bought,factories_complete,age";
+    const bool ceos = recorder_.hasCEOs();
+    if (ceos) out << ",ceos_unlocked,ceos_active";
+    out << "\n";
     for (const auto& s : recorder_.samples()) {
         out << s.minute << ',' << eng::toText(s.money) << ',' << eng::toText(s.moneyEarned) << ','
             << eng::toText(s.diamonds);
         for (std::size_t i = 0; i < columns; ++i)
             out << ',' << (i < s.floors.size() ? s.floors[i] : 0);
-        out << ',' << s.lotsBought << ',' << s.factoriesComplete << ',' << s.age << ','
-            << s.ceosUnlocked << ',' << s.ceosActive << "\n";
+        out << ',' << s.lotsBought << ',' << s.factoriesComplete << ',' << s.age;
+        if (ceos) out << ',' << s.ceosUnlocked << ',' << s.ceosActive;
+        out << "\n";
     }
     return out.str();
 }
@@ -323,9 +328,11 @@ std::string PacingReport::Svg(const std::string& subtitle) const {
     ly += 20;
     svg << "<text x=\"" << lx << "\" y=\"" << ly << "\" font-size=\"12\">longest gap (1st h): "
         << momentText(recorder_.longestGap().seconds / 60.0) << "</text>\n";
-    ly += 20;
-    svg << "<text x=\"" << lx << "\" y=\"" << ly << "\" font-size=\"12\">CEO boost uptime: "
-        << fixed(recorder_.ceoActiveUptime() * 100, 0) << " %</text>\n";
+    if (recorder_.hasCEOs()) {
+        ly += 20;
+        svg << "<text x=\"" << lx << "\" y=\"" << ly << "\" font-size=\"12\">CEO boost uptime: "
+            << fixed(recorder_.ceoActiveUptime() * 100, 0) << " %</text>\n";
+    }
     svg << "</svg>\n";
     return svg.str();
 }

@@ -24,13 +24,14 @@ public:
 
     // In order of time: the first floor upgrade, each build, floor, permit, lot bought and
     // factory complete, each age complete; then the longest gap between two actions in the
-    // first hour (building and zoning waits aside) and the CEOs' active-boost uptime.
+    // first hour (building and zoning waits aside) and, in a game with managers, the CEOs'
+    // active-boost uptime.
     std::vector<PacingMilestone> Milestones() const;
     // The milestones as an aligned table, a line each.
     std::string MilestoneTable() const;
 
     // One row per game minute: minute, money, money earned, diamonds, floors of each lot, lots
-    // bought, factories complete, age.
+    // bought, factories complete, age (and, with managers, CEOs unlocked and CEOs active).
     std::string Csv() const;
     // "milestone,minutes" (empty minutes when not reached).
     std::string MilestonesCsv() const;
