@@ -6,6 +6,7 @@
 #include "app/scene/BackupRestoredScene.h"
 #include "app/scene/ProgressionScreens.h"
 #include "app/scene/MissionsScene.h"
+#include "app/scene/CEOsScene.h"
 #include "app/scene/StorageWarningScene.h"
 #include "app/scene/ServicesScene.h"
 #include "app/scene/TimeMachineScene.h"
@@ -129,6 +130,7 @@ void buildGameScene(eng::Scene& scene, const content::Content& content,
     buildHud(scene, content);
     buildProgressionScreens(scene, content);
     buildMissions(scene, content);
+    buildCEOs(scene, content);
     buildAwayGains(scene, content);
     buildStorageWarning(scene);
     buildBackupRestored(scene);

@@ -12,6 +12,8 @@
 #include "persistence/DataManager.h"
 #include "progression/AgesManager.h"
 #include "progression/MissionsManager.h"
+#include "progression/CEO.h"
+#include "progression/CEOsManager.h"
 #include "values/IncrementalStatEmbedded.h"
 #include "values/SettableValue.h"
 #include "world/FactoriesManager.h"
@@ -53,6 +55,8 @@ std::string PacingEvent::Name() const {
         case Kind::RewardedVideo:
             return number == 1 ? std::string("first rewarded video")
                                : eng::format("rewarded video {0}", number);
+        case Kind::CEOUnlocked:
+            return eng::format("{0}CEO {1} unlocked", agePart, number);
     }
     return {};
 }
@@ -75,6 +79,10 @@ double PacingRecorder::now() const {
 
 double PacingRecorder::elapsed() const {
     return now();
+}
+
+double PacingRecorder::ceoActiveUptime() const {
+    return ceoUnlockedSeconds_ > 0 ? ceoActiveSeconds_ / ceoUnlockedSeconds_ : 0;
 }
 
 const PacingEvent* PacingRecorder::Find(PacingEvent::Kind kind, int lot, int number,
@@ -151,7 +159,25 @@ void PacingRecorder::Update() {
     LotSelector* selector = LotSelector::instance();
     if (Factory* current = selector ? selector->CurrentFactory() : nullptr)
         if (factoryWaiting(*current)) waitSinceAction_ += eng::time().deltaTime();
+    ObserveCEOs(eng::time().deltaTime());
     Observe();
+}
+
+void PacingRecorder::ObserveCEOs(double deltaTime) {
+    CEOsManager* manager = CEOsManager::instance();
+    if (!manager) return;
+    sawCEOs_ = true;
+    int unlocked = 0, active = 0;
+    for (const auto& ceo : manager->ceos) {
+        if (!ceo || !ceo->isUnlocked()) continue;
+        ++unlocked;
+        if (ceo->isActivated()) ++active;
+    }
+    ceoUnlockedSeconds_ += unlocked * deltaTime;
+    ceoActiveSeconds_ += active * deltaTime;
+    for (int n = ceosUnlocked_ + 1; n <= unlocked; ++n)
+        Add(PacingEvent::Kind::CEOUnlocked, -1, n);
+    ceosUnlocked_ = std::max(ceosUnlocked_, unlocked);
 }
 
 void PacingRecorder::Add(PacingEvent::Kind kind, int lot, int number) {
@@ -302,6 +328,12 @@ void PacingRecorder::TakeSample(int minute) {
     s.age = age_;
     s.interstitials = interstitials_;
     s.videos = videos_;
+    if (CEOsManager* manager = CEOsManager::instance())
+        for (const auto& ceo : manager->ceos)
+            if (ceo && ceo->isUnlocked()) {
+                ++s.ceosUnlocked;
+                if (ceo->isActivated()) ++s.ceosActive;
+            }
     samples_.push_back(std::move(s));
 }
 

@@ -28,6 +28,8 @@ struct PacingSample {
     int age = 0;
     int interstitials = 0;  // shown since the record started
     int videos = 0;         // rewarded videos watched to the end since the record started
+    int ceosUnlocked = 0;
+    int ceosActive = 0;  // CEOs whose active boost runs
 };
 
 // Something that moved the game on, as the pacing report shows it.
@@ -44,6 +46,9 @@ struct PacingEvent {
         MissionClaimed,  // `number` is the missions claimed so far
         Interstitial,    // an interstitial shown; `number` counts them from 1
         RewardedVideo,   // a rewarded video watched to the end; `number` counts them from 1
+        AgeComplete,  // every factory of the age complete: the time machine is ready
+        NewAge,       // `number` is the new age number
+        CEOUnlocked,  // `number` is the CEOs unlocked so far
     };
     Kind kind = Kind::Floor;
     double seconds = 0;  // game time since the record started
@@ -87,6 +92,10 @@ public:
     // (game seconds, money earned) every curveStepSeconds.
     const std::vector<std::pair<double, double>>& curve() const { return curve_; }
     double elapsed() const;
+    // Whether the game played had managers, and the share of the time an unlocked CEO had its
+    // active boost running (0 without CEOs).
+    bool hasCEOs() const { return sawCEOs_; }
+    double ceoActiveUptime() const;
     // The first event of a kind (and lot, and number, when given), or null.
     const PacingEvent* Find(PacingEvent::Kind kind, int lot = -1, int number = -1,
                             int age = 0) const;
@@ -118,6 +127,7 @@ private:
     void Add(PacingEvent::Kind kind, int lot, int number);
     void FindFirstFloorUpgrade();
     void ObserveAds();
+    void ObserveCEOs(double deltaTime);
 
     std::vector<PacingSample> samples_;
     std::vector<PacingEvent> events_;
@@ -138,6 +148,10 @@ private:
     int videos_ = 0;
     int interCountAtStart_ = 0;  // the save record's counters when the record started
     int videoCountAtStart_ = 0;
+    bool sawCEOs_ = false;
+    int ceosUnlocked_ = 0;
+    double ceoUnlockedSeconds_ = 0;  // summed over the unlocked CEOs
+    double ceoActiveSeconds_ = 0;
     int nextMinute_ = 0;
     double nextCurvePoint_ = 0;
     double start_ = 0;

@@ -32,8 +32,8 @@ public:
     // In order of time: the first floor upgrade, each build, floor, permit, lot bought and
     // factory complete, each age complete, the first mission claimed, the first interstitial
     // and rewarded video; then the longest gap between two actions in the first hour (building
-    // and zoning waits aside), the longest wait for a mission claim in the first two hours and
-    // the missions claimed.
+    // and zoning waits aside), the longest wait for a mission claim in the first two hours, the
+    // missions claimed and, in a game with managers, the CEOs' active-boost uptime.
     std::vector<PacingMilestone> Milestones() const;
     // Interstitials shown and rewarded videos watched in each game hour begun.
     std::vector<PacingAdsHour> AdsPerHour() const;
@@ -42,7 +42,8 @@ public:
 
     // One row per game minute: minute, money, money earned, diamonds, floors of each lot, lots
     // bought, factories complete, age, diamonds earned, diamonds spent, missions claimed,
-    // interstitials shown and videos watched so far.
+    // interstitials shown and videos watched so far (and, with managers, CEOs unlocked and CEOs
+    // active).
     std::string Csv() const;
     // "milestone,minutes" (empty minutes when not reached).
     std::string MilestonesCsv() const;
@@ -57,6 +58,8 @@ public:
 
     static constexpr const char* LONGEST_GAP = "longest gap in the first hour";
     static constexpr const char* LONGEST_CLAIM_GAP = "longest wait for a mission in the first 2 h";
+    // Not a time: the share (%) of the unlocked CEOs' time with their active boost running.
+    static constexpr const char* CEO_UPTIME = "CEO active-boost uptime (%)";
 
 private:
     const PacingRecorder& recorder_;

@@ -13,6 +13,7 @@
 #include "progression/ProgressionKinds.h"
 #include "progression/MissionKinds.h"
 #include "services/AdvertisingKinds.h"
+#include "progression/CEOKinds.h"
 #include "ui/UiKinds.h"
 #include "ui/views/ViewKinds.h"
 #include "values/MappingKinds.h"
@@ -37,6 +38,7 @@ void registerGameKinds(ContentRegistry& registry) {
     registerAgeKinds(registry);
     registerProgressionKinds(registry);
     registerMissionKinds(registry);
+    registerCEOKinds(registry);
     registerViewKinds(registry);
     registerUiKinds(registry);
     registerAutoPlayKinds(registry);
