@@ -272,18 +272,52 @@ def vibrate():
 # -------------------------------------------------------------------------------- rewards
 
 
-def reward_crate():
-    """The supply crate that drifts across the screen with a reward inside."""
-    s = icon()
+def crate_planks(s, side):
+    """A crate's box: planks across and `side` posts at both ends."""
     s.rect(14, 30, 100, 84, 10, C["tan"])
     for y in (58, 86):
         s.line(14, y, 114, y, dark(C["tan"], 0.35), detail(s))
-    s.rect(14, 30, 22, 84, 6, C["brown"], width=detail(s))
-    s.rect(92, 30, 22, 84, 6, C["brown"], width=detail(s))
+    s.rect(14, 30, 22, 84, 6, side, width=detail(s))
+    s.rect(92, 30, 22, 84, 6, side, width=detail(s))
     s.rect(14, 30, 100, 84, 10, None)
+
+
+def crate_handle(s):
+    s.stroke_path("M40 30 Q40 10 54 14 Q64 18 64 30 Q64 18 74 14 Q88 10 88 30", OUTLINE, 6)
+
+
+def reward_crate():
+    """The supply crate that drifts across the screen with a reward inside."""
+    s = icon()
+    crate_planks(s, C["brown"])
     s.circle(64, 72, 18, C["gold"], width=detail(s))
     s.poly(star_points(64, 73, 10, 4.5), FLAT(C["lemon"]), line=False)
-    s.stroke_path("M40 30 Q40 10 54 14 Q64 18 64 30 Q64 18 74 14 Q88 10 88 30", OUTLINE, 6)
+    crate_handle(s)
+    return s
+
+
+def crate_gems():
+    """The rarer crate: purple posts, a diamond on the front."""
+    s = icon()
+    crate_planks(s, C["purple"])
+    s.circle(64, 72, 22, FLAT(light(C["purple"], 0.55)), width=detail(s))
+    world.gem_shape(s, 64, 74, 17, C["cyan"], line_w=detail(s))
+    crate_handle(s)
+    return s
+
+
+def time_warp():
+    """A clock whose time runs ahead: the face with a fast-forward badge."""
+    s = icon()
+    s.rect(48, 4, 20, 14, 4, C["steel"])
+    s.circle(58, 64, 48, C["sky"])
+    s.circle(58, 64, 36, FLAT(WHITE), width=detail(s))
+    s.line(58, 64, 58, 40, OUTLINE, 7)
+    s.line(58, 64, 76, 74, C["red"], 6)
+    s.circle(58, 64, 5, FLAT(OUTLINE), line=False)
+    s.circle(96, 96, 28, C["magenta"])
+    s.path(rounded_poly([(80, 82), (96, 96), (80, 110)], 3), FLAT(WHITE), width=detail(s) * 0.8)
+    s.path(rounded_poly([(96, 82), (112, 96), (96, 110)], 3), FLAT(WHITE), width=detail(s) * 0.8)
     return s
 
 
@@ -518,6 +552,8 @@ def sprites():
         ("music.svg", music()),
         ("vibration.svg", vibrate()),
         ("reward_crate.svg", reward_crate()),
+        ("crate_gems.svg", crate_gems()),
+        ("time_warp.svg", time_warp()),
         ("gift_box.svg", gift_box()),
         ("gift_lid.svg", gift_lid()),
         ("glow.svg", glow()),

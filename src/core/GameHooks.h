@@ -41,6 +41,9 @@ struct RewardBurstRequest {
     std::function<void(int index, int total)> bitLanded;
 };
 
+// The two sections of the boost shop.
+enum class ShopSection { Warps = 0, Boosts = 1 };
+
 // Calls from the main loop into subsystems that register themselves when they exist. Each hook
 // is empty (does nothing) until its subsystem fills it in.
 struct GameHooks {
@@ -72,6 +75,9 @@ struct GameHooks {
     // A sound cue happened (names in core/SoundCues.h): the sound layer plays its clip and
     // haptic (unset: nothing plays).
     static inline std::function<void(const std::string& cue)> playSound;
+    // The boost shop: scrolls to a section when it is open, otherwise opens at it (unset: there
+    // is no shop yet, nothing happens).
+    static inline std::function<void(ShopSection)> openShop;
 };
 
 class CEO;

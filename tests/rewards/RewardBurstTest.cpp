@@ -154,6 +154,23 @@ TEST_F(BurstTest, ProfitFeedbackFadesTheBitsWithoutLandingThem) {
     EXPECT_TRUE(bits().empty()) << "faded bits are removed";
 }
 
+// A dialog has a screen overlay of its own: a burst from its button into a counter on the HUD's
+// overlay starts at the button, in the same screen pixels (only a world object is projected).
+TEST_F(BurstTest, ABurstFromAnotherScreenOverlayStartsAtItsButton) {
+    camera();
+    eng::Canvas& dialog = overlayCanvas("Dialog", 10);
+    auto& collect = element("Collect", dialog.gameObject(), {-100, -200}, {100, 60});
+    t.frame();
+    const Vec3 at = collect.transform().position();
+    manager->Explosion(bit, 1, &collect.gameObject(), &counter->gameObject(), 100, 0.3f, 0.2f,
+                       0.05f, record());
+    t.frames(17);
+    ASSERT_EQ(bits().size(), 1u);
+    const Vec3 d = bits().front()->transform().position() - at;
+    EXPECT_NEAR(d.x, 100, 2) << "spread to the right of the button";
+    EXPECT_NEAR(d.y, 0, 2);
+}
+
 TEST_F(BurstTest, TheGameHookPlaysBurstsHere) {
     ASSERT_TRUE(GameHooks::rewardBurst);
     RewardBurstRequest r;

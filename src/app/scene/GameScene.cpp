@@ -3,6 +3,7 @@
 #include "app/scene/AudioScene.h"
 #include "app/scene/AwayGainsScene.h"
 #include "app/scene/ProgressionScreens.h"
+#include "app/scene/ShopScreens.h"
 #include "app/scene/StorageWarningScene.h"
 #include "app/scene/TimeMachineScene.h"
 #include "app/scene/WorldScene.h"
@@ -122,6 +123,7 @@ void buildGameScene(eng::Scene& scene, const content::Content& content,
     buildTimeMachine(scene, content);
     buildHud(scene, content);
     buildProgressionScreens(scene, content);
+    buildShopScreens(scene, content);
     buildAwayGains(scene, content);
     buildStorageWarning(scene);
 }

@@ -1,15 +1,20 @@
 #include "core/autoplay/PacingRecorder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/IdleAutoPlayer.h"
 #include "core/autoplay/FactoryGates.h"
+#include "core/autoplay/RewardActions.h"
 #include "economy/Consumable.h"
 #include "economy/ResourcesManager.h"
 #include "effects/IEffect.h"
 #include "engine/Engine.h"
 #include "engine/Format.h"
 #include "progression/AgesManager.h"
+#include "rewards/BoostShopData.h"
+#include "rewards/BoostShopPopup.h"
+#include "rewards/CrateSpawnManager.h"
 #include "values/IncrementalStatEmbedded.h"
 #include "values/SettableValue.h"
 #include "world/FactoriesManager.h"
@@ -19,6 +24,7 @@
 #include "world/LotSelector.h"
 #include "world/LotsContainer.h"
 #include "world/StorageEffects.h"
+#include "world/controls/ProfitSpeedStatus.h"
 
 namespace smokestack {
 
@@ -42,6 +48,10 @@ std::string PacingEvent::Name() const {
             return eng::format("age {0} complete", age);
         case Kind::NewAge:
             return eng::format("age {0} started", number);
+        case Kind::BoostAffordable:
+            return "first boost affordable";
+        case Kind::BoostBought:
+            return "first boost bought";
     }
     return {};
 }
@@ -91,6 +101,7 @@ void PacingRecorder::Start() {
         });
     }
     if (AgesManager* ages = AgesManager::instance()) age_ = ages->CurrentAgeNumber();
+    if (Resource* d = diamondsResource()) lastDiamonds_ = d->value();
     Observe();
 }
 
@@ -100,6 +111,12 @@ void PacingRecorder::OnDestroy() {
 }
 
 void PacingRecorder::RecordAction(IEffect& effect) {
+    const PacingLabel* label = effect.GetSubEffect<PacingLabel>();
+    actionLabel_ = label ? label->label : std::string();
+    if (!boostBoughtSeen_ && effect.GetSubEffect<BuyShopOffer>()) {
+        boostBoughtSeen_ = true;
+        Add(PacingEvent::Kind::BoostBought, -1, 0);
+    }
     if (effect.GetSubEffect<FactoryCollectStorage>() || effect.GetSubEffect<CollectAllStorages>())
         return;
     const double t = now();
@@ -115,7 +132,45 @@ void PacingRecorder::Update() {
     LotSelector* selector = LotSelector::instance();
     if (Factory* current = selector ? selector->CurrentFactory() : nullptr)
         if (factoryWaiting(*current)) waitSinceAction_ += eng::time().deltaTime();
+    ObserveRewards();
     Observe();
+}
+
+int PacingRecorder::cratesSpawned() const {
+    const CrateSpawnManager* spawner = CrateSpawnManager::instance();
+    return spawner ? spawner->cratesSpawned() : 0;
+}
+
+int PacingRecorder::cratesCaught() const {
+    const CrateSpawnManager* spawner = CrateSpawnManager::instance();
+    return spawner ? spawner->cratesCaught() : 0;
+}
+
+void PacingRecorder::CountDiamonds(const std::string& label, double delta) {
+    const std::string name = label.empty() ? "other" : label;
+    auto flow = std::find_if(diamondFlows_.begin(), diamondFlows_.end(),
+                             [&](const DiamondFlow& f) { return f.label == name; });
+    if (flow == diamondFlows_.end()) flow = diamondFlows_.insert(diamondFlows_.end(), {name});
+    (delta > 0 ? flow->earned : flow->spent) += std::abs(delta);
+}
+
+void PacingRecorder::ObserveRewards() {
+    if (const ProfitSpeedStatus* status = ProfitSpeedStatus::instance();
+        status && status->timeRemaningValue > 0)
+        boostSeconds_ += eng::time().deltaTime();
+    Resource* d = diamondsResource();
+    const double diamonds = d ? d->value() : 0;
+    // One action a frame, applied before this update: what moved the diamonds this frame.
+    if (diamonds != lastDiamonds_) CountDiamonds(actionLabel_, diamonds - lastDiamonds_);
+    lastDiamonds_ = diamonds;
+    actionLabel_.clear();
+    if (boostAffordableSeen_) return;
+    const BoostShopPopup* shop = BoostShopPopup::instance();
+    const double cheapest = shop && shop->purchases ? shop->purchases->CheapestProfitBoost() : 0;
+    if (cheapest > 0 && diamonds >= cheapest) {
+        boostAffordableSeen_ = true;
+        Add(PacingEvent::Kind::BoostAffordable, -1, 0);
+    }
 }
 
 void PacingRecorder::Add(PacingEvent::Kind kind, int lot, int number) {

@@ -34,8 +34,10 @@ struct PacingEvent {
         Permit,  // a zoning permit; `number` is the permits bought for that factory
         LotBought,
         FactoryComplete,
-        AgeComplete,  // every factory of the age complete: the time machine is ready
-        NewAge,       // `number` is the new age number
+        AgeComplete,      // every factory of the age complete: the time machine is ready
+        NewAge,           // `number` is the new age number
+        BoostAffordable,  // the diamonds first cover the cheapest profit boost of the shop
+        BoostBought,      // the first boost of the shop bought
     };
     Kind kind = Kind::Floor;
     double seconds = 0;  // game time since the record started
@@ -46,6 +48,13 @@ struct PacingEvent {
 
     // "lot 0 floor 2", "age 1 lot 3 complete", "first floor upgrade"...
     std::string Name() const;
+};
+
+// Diamonds that came in and went out under one label (an action's PacingLabel, or "other").
+struct DiamondFlow {
+    std::string label;
+    double earned = 0;
+    double spent = 0;
 };
 
 // The longest stretch without an action, not counting the time a building or zoning wait ran
@@ -71,6 +80,13 @@ public:
     const PacingGap& longestGap() const { return longestGap_; }
     // (game seconds, money earned) every curveStepSeconds.
     const std::vector<std::pair<double, double>>& curve() const { return curve_; }
+    // Diamonds by source and sink, in the order the labels first moved diamonds.
+    const std::vector<DiamondFlow>& diamondFlows() const { return diamondFlows_; }
+    // Game seconds during which a timed profit boost ran.
+    double boostSeconds() const { return boostSeconds_; }
+    // Crates sent across the screen and crates taken, so far.
+    int cratesSpawned() const;
+    int cratesCaught() const;
     double elapsed() const;
     // The first event of a kind (and lot, and number, when given), or null.
     const PacingEvent* Find(PacingEvent::Kind kind, int lot = -1, int number = -1,
@@ -100,6 +116,8 @@ private:
     void TakeSample(int minute);
     void Add(PacingEvent::Kind kind, int lot, int number);
     void FindFirstFloorUpgrade();
+    void ObserveRewards();
+    void CountDiamonds(const std::string& label, double delta);
 
     std::vector<PacingSample> samples_;
     std::vector<PacingEvent> events_;
@@ -118,6 +136,12 @@ private:
     double lastAction_ = -1;
     double waitSinceAction_ = 0;
     eng::EventId actionHandler_ = 0;
+    std::vector<DiamondFlow> diamondFlows_;
+    std::string actionLabel_;  // the label of this frame's action
+    double lastDiamonds_ = 0;
+    double boostSeconds_ = 0;
+    bool boostAffordableSeen_ = false;
+    bool boostBoughtSeen_ = false;
 };
 
 }  // namespace smokestack

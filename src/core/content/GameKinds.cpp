@@ -10,6 +10,7 @@
 #include "persistence/PersistenceKinds.h"
 #include "progression/AgeKinds.h"
 #include "progression/ProgressionKinds.h"
+#include "rewards/RewardKinds.h"
 #include "ui/UiKinds.h"
 #include "ui/views/ViewKinds.h"
 #include "values/MappingKinds.h"
@@ -32,6 +33,7 @@ void registerGameKinds(ContentRegistry& registry) {
     registerWorldKinds(registry);
     registerAgeKinds(registry);
     registerProgressionKinds(registry);
+    registerRewardKinds(registry);
     registerViewKinds(registry);
     registerUiKinds(registry);
     registerAutoPlayKinds(registry);
