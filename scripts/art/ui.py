@@ -126,14 +126,19 @@ def info():
     return s
 
 
+def clock_face(s, cx, cy, r):
+    """A stopwatch: the crown on top, the face, the hands at ten past."""
+    s.rect(cx - 10, 4, 20, 14, 4, C["steel"])
+    s.circle(cx, cy, r, C["sky"])
+    s.circle(cx, cy, r - 12, FLAT(WHITE), width=detail(s))
+    s.line(cx, cy, cx, cy - r * 0.52, OUTLINE, 7)
+    s.line(cx, cy, cx + 18, cy + 10, C["red"], 6)
+    s.circle(cx, cy, 5, FLAT(OUTLINE), line=False)
+
+
 def clock():
     s = icon()
-    s.rect(54, 4, 20, 14, 4, C["steel"])
-    s.circle(64, 70, 50, C["sky"])
-    s.circle(64, 70, 38, FLAT(WHITE), width=detail(s))
-    s.line(64, 70, 64, 44, OUTLINE, 7)
-    s.line(64, 70, 82, 80, C["red"], 6)
-    s.circle(64, 70, 5, FLAT(OUTLINE), line=False)
+    clock_face(s, 64, 70, 50)
     return s
 
 
@@ -309,12 +314,7 @@ def crate_gems():
 def time_warp():
     """A clock whose time runs ahead: the face with a fast-forward badge."""
     s = icon()
-    s.rect(48, 4, 20, 14, 4, C["steel"])
-    s.circle(58, 64, 48, C["sky"])
-    s.circle(58, 64, 36, FLAT(WHITE), width=detail(s))
-    s.line(58, 64, 58, 40, OUTLINE, 7)
-    s.line(58, 64, 76, 74, C["red"], 6)
-    s.circle(58, 64, 5, FLAT(OUTLINE), line=False)
+    clock_face(s, 58, 64, 48)
     s.circle(96, 96, 28, C["magenta"])
     s.path(rounded_poly([(80, 82), (96, 96), (80, 110)], 3), FLAT(WHITE), width=detail(s) * 0.8)
     s.path(rounded_poly([(96, 82), (112, 96), (96, 110)], 3), FLAT(WHITE), width=detail(s) * 0.8)
