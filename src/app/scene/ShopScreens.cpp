@@ -197,7 +197,7 @@ eng::Button& popupButton(eng::GameObject& panel, const std::string& name, const 
 
 void buildCratePopup(eng::Scene& scene) {
     eng::GameObject& canvas = overlayCanvas(scene, "CrateCanvas", kShopOrder);
-    Dialog d = dialog(canvas, "CratePopup", "", {880, 1180});
+    Dialog d = dialog(canvas, "CratePopup", "", {880, 1040});
     eng::GameObject& p = *d.panel;
     auto popupData = std::make_shared<CratePopupData>();
     if (eng::GameObject* title = p.find("Title")) {
@@ -206,29 +206,35 @@ void buildCratePopup(eng::Scene& scene) {
         text->data = popupData;
         view.value = text;
     }
-    eng::Image& icon = image(p, "Icon", "", Anchor::center(), {0, 230}, {300, 300});
-    eng::Label& about = inkLabel(p, "Description", "", 38, {0, 20}, {720, 110});
+    eng::Image& icon = image(p, "Icon", "", Anchor::center(), {0, 190}, {280, 280});
+    eng::Label& about = inkLabel(p, "Description", "", 38, {0, -10}, {720, 110});
     about.wrap = true;
     auto description = std::make_shared<CrateDescription>();
     description->data = popupData;
     about.gameObject().addComponent<StringTextView>().value = description;
-    eng::Label& amount = label(p, "Amount", "", 76, Anchor::center(), {0, -110}, {700, 110});
+    eng::Label& amount = label(p, "Amount", "", 76, Anchor::center(), {0, -115}, {700, 110});
     amount.rich = true;
     amount.color = palette::kGold;
     amount.outline = 6;
 
-    eng::Label* collectText = nullptr;
-    eng::Button& collect =
-        popupButton(p, "Collect", "art/ui/button_green.svg", {0, 220}, collectText);
-    auto& collectView = collect.gameObject().addComponent<EffectApplyButtonView>();
-    collectView.appliedSound = sound_cues::COLLECT;
+    // The buttons stack up from the bottom: collect, and above it the video's double while
+    // videos exist.
+    auto& buttons = element(p, "Buttons", Anchor::bottom(), {0, 60}, {520, 280});
+    auto& stack = buttons.gameObject().addComponent<eng::VerticalLayoutGroup>();
+    stack.spacing = 20;
+    stack.childAlignment = eng::ChildAlignment::LowerCenter;
     eng::Label* doubleText = nullptr;
     eng::Button& doubling =
-        popupButton(p, "Double", "art/ui/button_purple.svg", {0, 60}, doubleText);
+        popupButton(buttons.gameObject(), "Double", "art/ui/button_purple.svg", {0, 0}, doubleText);
     doubleText->setText("<sprite=2> x2");
     auto& doubleView = doubling.gameObject().addComponent<EffectApplyButtonView>();
     doubleView.appliedSound = sound_cues::COLLECT;
     doubling.gameObject().setActive(false);
+    eng::Label* collectText = nullptr;
+    eng::Button& collect = popupButton(buttons.gameObject(), "Collect", "art/ui/button_green.svg",
+                                       {0, 0}, collectText);
+    auto& collectView = collect.gameObject().addComponent<EffectApplyButtonView>();
+    collectView.appliedSound = sound_cues::COLLECT;
 
     auto& popup = d.root->addComponent<CratePopup>();
     popup.button = eng::Ref<EffectApplyButtonView>(&collectView);
