@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTree.h"
 #include "persistence/DataManager.h"
 #include "rewards/BoostShopPopup.h"
@@ -61,7 +62,8 @@ BENCHMARK(BM_BoostShopOpen)
     ->ReportAggregatesOnly(true);
 
 // A headless frame over a camera with or without a crate of the game flying across (a new one
-// sets off as soon as the last has gone).
+// sets off as soon as the last has gone); second argument 1: with the event system, which lays
+// out the screen interface (the crate's canvas included) every frame.
 void BM_HeadlessFrameWithCrate(benchmark::State& state) {
     eng::log::setEchoInfo(false);
     content::ContentRegistry registry;
@@ -77,6 +79,7 @@ void BM_HeadlessFrameWithCrate(benchmark::State& state) {
         camera.transform().setLocalPosition({0, 6.5f, -14});
         camera.addComponent<eng::Camera>().makeMain();
     });
+    if (state.range(1) > 0) eng::EventSystem::install(*engine);
     engine->step(1.0 / 60);
     const bool withCrate = state.range(0) > 0;
     eng::PrefabPtr prefab = crate->Prefab();
@@ -93,6 +96,11 @@ void BM_HeadlessFrameWithCrate(benchmark::State& state) {
     if (made > 0)
         state.counters["frames_per_crate"] = static_cast<double>(state.iterations()) / made;
 }
-BENCHMARK(BM_HeadlessFrameWithCrate)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeadlessFrameWithCrate)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "core/SoundCues.h"
 #include "economy/Resource.h"
 #include "engine/Engine.h"
-#include "input/Button3D.h"
+#include "engine/ui/Button.h"
 #include "input/InputManager.h"
 #include "rewards/CratePopup.h"
 #include "rewards/CrateSpawnManager.h"
@@ -14,8 +14,8 @@ namespace smokestack {
 void Crate::Awake() {
     madeAt_ = eng::time().time();
     data.Init();
-    if (!button) button = eng::Ref<Button3D>(gameObject().getComponent<Button3D>());
-    if (Button3D* b = button.get()) {
+    if (!button) button = eng::Ref<eng::Button>(gameObject().getComponent<eng::Button>());
+    if (eng::Button* b = button.get()) {
         auto life = lifeToken();
         subscribed_ = button;
         clickHandler_ = b->onClick.add([life, this] {
@@ -25,7 +25,7 @@ void Crate::Awake() {
 }
 
 void Crate::OnDestroy() {
-    if (Button3D* b = subscribed_.get()) b->onClick.remove(clickHandler_);
+    if (eng::Button* b = subscribed_.get()) b->onClick.remove(clickHandler_);
 }
 
 void Crate::OnClick() {

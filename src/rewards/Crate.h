@@ -5,9 +5,11 @@
 #include "engine/Object.h"
 #include "rewards/CrateData.h"
 
-namespace smokestack {
+namespace eng {
+class Button;
+}
 
-class Button3D;
+namespace smokestack {
 
 // A crate on screen. Its reward is fixed when it is made; a tap takes it away and either pays
 // the reward at once or shows it in the crate popup. Taps are ignored while a popup is open or
@@ -18,7 +20,7 @@ public:
 
     ApplyMode applyMode = ApplyMode::Direct;
     CrateData data;
-    eng::Ref<Button3D> button;  // the one on this object when not set
+    eng::Ref<eng::Button> button;  // the one on this object when not set
 
     // Game time at which it was made.
     float madeAt() const { return madeAt_; }
@@ -28,7 +30,7 @@ public:
     void OnClick();
 
 private:
-    eng::Ref<Button3D> subscribed_;
+    eng::Ref<eng::Button> subscribed_;
     eng::EventId clickHandler_ = 0;
     float madeAt_ = 0;
 };

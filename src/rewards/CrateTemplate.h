@@ -32,8 +32,8 @@ public:
     eng::Vec2 size{1, 1};  // world units
     std::shared_ptr<CrateFlight> flight;
 
-    // The object template of this crate: the picture with a touch area, the flyer and the crate
-    // (made on first use, then kept).
+    // The object template of this crate: a canvas in the world with the picture and a button
+    // over it, the flyer and the crate (made on first use, then kept).
     eng::PrefabPtr Prefab() const;
 
 private:

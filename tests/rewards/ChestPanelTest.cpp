@@ -44,8 +44,8 @@ protected:
         panel->chestBTN = eng::Ref<eng::Button>(&b);
         panel->chestBTNLabel = eng::Ref<eng::Label>(
             &element("Text", b.gameObject()).gameObject().addComponent<eng::Label>());
-        panel->chestRewardLabel =
-            eng::Ref<eng::Label>(&element("Prize", *reward).gameObject().addComponent<eng::Label>());
+        panel->chestRewardLabel = eng::Ref<eng::Label>(
+            &element("Prize", *reward).gameObject().addComponent<eng::Label>());
         panel->reward = eng::Ref<eng::GameObject>(reward);
         panel->chestRewardCashImage = eng::Ref<eng::GameObject>(cash);
         panel->chestRewardReferenceImage = eng::Ref<eng::GameObject>(reference);

@@ -13,10 +13,8 @@
 #include "effects/buttons/EffectApplyButtonView.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Collider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "input/Button3D.h"
 #include "rewards/CrateAccessors.h"
 #include "rewards/CratePopup.h"
 #include "rewards/CrateSpawnManager.h"
@@ -276,16 +274,30 @@ TEST_F(CrateTest, VideoOffersShowOnlyWhileVideosExist) {
     EXPECT_FALSE(collect()->IsReady()) << "one reward per crate";
 }
 
-TEST_F(CrateTest, ACrateCrossesTheScreenAndATapOnItTakesIt) {
+// A crate flies nearer the camera than the lots' controls (world canvases): a tap on it takes
+// the crate, not the control behind it.
+TEST_F(CrateTest, ATapOnACrateTakesItBeforeTheControlBehindIt) {
+    flight->camDistance = 5;
+    auto& behind = scene().createObject("Control");
+    behind.transform().setPosition({0, 0, 0});
+    auto& rt = eng::RectTransform::ensure(behind);
+    rt.setSizeDelta({2000, 2000});
+    behind.addComponent<eng::Canvas>().renderMode = eng::RenderMode::World;
+    behind.transform().setLocalScale(0.01f);
+    behind.addComponent<eng::Image>();
+    int pressedBehind = 0;
+    behind.addComponent<eng::Button>().onClick.add([&] { ++pressedBehind; });
+
     spawner->firstCrate = crate(Mode::Direct, 300)->Prefab();
     seconds(10.5);
     Crate& c = only();
-    ASSERT_NE(c.gameObject().getComponent<eng::Collider>(), nullptr);
-    ASSERT_NE(c.gameObject().getComponent<Button3D>(), nullptr);
     const eng::Vec3 s = eng::Camera::main()->worldToScreenPoint(c.transform().position());
     tap({s.x, s.y});
     EXPECT_TRUE(flying().empty());
     EXPECT_DOUBLE_EQ(money->value(), 150);
+    EXPECT_EQ(pressedBehind, 0);
+    tap({s.x, s.y});
+    EXPECT_EQ(pressedBehind, 1) << "the control is there once the crate is gone";
 }
 
 }  // namespace
