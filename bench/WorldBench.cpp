@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchWorld.h"
 #include "core/IdleManager.h"
 #include "core/content/Content.h"
 #include "core/content/ContentRegistry.h"
@@ -135,18 +136,7 @@ public:
             WorldTemplates::Build(s, *content_);
         });
         engine_->step(1.0 / 60);
-        LotsContainer& lots = *LotsContainer::instance();
-        lots.lotsCountStat->SetLevel(5);
-        for (int i = 0; i < 5; ++i) {
-            Lot& lot = *lots.GetLot(i);
-            lot.SetFactory(i);
-            Factory& f = *lot.factory;
-            f.zoningWaiting->setDuration(0);
-            f.zoningWaiting->SetValue(0, 0, true);
-            f.floorCountStat->SetLevel(10);
-            for (int k = 0; k < 10; ++k)
-                f.GetFloor(k)->floorStat->SetLevel(100);
-        }
+        bench_support::buildFiveFullFactories();
         engine_->runFor(10);  // conveyors full of products
     }
     ~FullWorld() {

@@ -165,6 +165,30 @@ def clipboard():
     return s
 
 
+def floors():
+    """A three-storey building with an arrow up: more floors."""
+    s = icon()
+    s.rect(22, 40, 62, 82, 6, C["brick"])
+    for y in (50, 74, 98):
+        s.rect(32, y, 16, 14, 3, FLAT(C["glass"]), width=detail(s))
+        s.rect(58, y, 16, 14, 3, FLAT(C["glass"]), width=detail(s))
+    s.rect(16, 32, 74, 12, 4, C["slate"])
+    double_stroke(s, "M106 104 L106 34", C["green"], 12)
+    s.path(rounded_poly([(106, 10), (124, 38), (88, 38)], 4), C["green"])
+    return s
+
+
+def land():
+    """A plot of ground with a sold flag: a lot."""
+    s = icon()
+    s.ellipse(64, 100, 58, 20, C["grass"])
+    s.ellipse(64, 102, 44, 12, FLAT(C["dirt"]), line=False)
+    s.rect(58, 24, 8, 78, 3, C["darkbrown"])
+    s.path("M66 26 L110 38 L66 52Z", C["red"])
+    s.glint(76, 34, 5, 3, rotate=15)
+    return s
+
+
 def gift():
     s = icon()
     s.rect(18, 56, 92, 62, 8, C["purple"])
@@ -482,6 +506,42 @@ def counter():
     return s
 
 
+def card():
+    """A mission card: white, so a tint colours it; a darker lip under it."""
+    w, h = 480, 200
+    s = Svg(w, h, stroke=6)
+    s.rect(4, 10, w - 8, h - 14, 30, FLAT(C["silver"]))
+    s.rect(4, 4, w - 8, h - 18, 30, FLAT(WHITE))
+    s.rect(4, 4, w - 8, h - 18, 30, None)
+    return s
+
+
+def progress_fill():
+    w, h = 304, 28
+    s = Svg(w, h, stroke=0)
+    s.rect(0, 0, w, h, 14, s.linear([(0, C["lime"]), (1, C["green"])], 0, 0, 1, 0), line=False)
+    s.rect(8, 4, w - 16, 7, 3.5, FLAT(WHITE), line=False, opacity=0.45)
+    return s
+
+
+def badge():
+    """The red marker on a HUD button: something waits to be claimed."""
+    s = Svg(64, 64, stroke=5)
+    s.circle(32, 32, 27, FLAT(C["red"]))
+    s.glint(23, 21, 6, 3.5, rotate=-40)
+    return s
+
+
+def hud_button():
+    """The round-cornered dark face behind a HUD button's icon."""
+    s = Svg(128, 128, stroke=5)
+    s.rect(4, 8, 120, 116, 30, FLAT(dark(C["navy"], 0.35)))
+    s.rect(4, 4, 120, 112, 30, FLAT(C["navy"]))
+    s.rect(18, 12, 92, 12, 6, FLAT(WHITE), line=False, opacity=0.2)
+    s.rect(4, 4, 120, 112, 30, None)
+    return s
+
+
 def switch_track(on):
     s = Svg(120, 64)
     col = C["green"] if on else C["grey"]
@@ -541,6 +601,8 @@ def sprites():
         ("boost_rocket.svg", rocket()),
         ("boost_lightning.svg", lightning()),
         ("missions.svg", clipboard()),
+        ("floors.svg", floors()),
+        ("land.svg", land()),
         ("gift.svg", gift()),
         ("shop.svg", cart()),
         ("wheel.svg", wheel()),
@@ -567,6 +629,10 @@ def sprites():
         ("button_orange.svg", button(C["orange"])),
         ("panel.svg", panel()),
         ("counter.svg", counter()),
+        ("card.svg", card()),
+        ("progress_fill.svg", progress_fill()),
+        ("badge.svg", badge()),
+        ("hud_button.svg", hud_button()),
         ("popup_header.svg", popup_header()),
         ("board.svg", board()),
         ("collection_slot.svg", collection_slot()),

@@ -207,12 +207,36 @@ void writeSuffix(TextBuffer& out, int range) {
     out.put(static_cast<char>('a' + letters % 26));
 }
 
+// An amount of 1000 or more as a mantissa and a power of ten: scientific (one digit before the
+// point, two after: 1.23e45) or engineering (the power a multiple of three, the decimals of the
+// suffix rule: 123e42, 1.5e6).
+void writePowerOfTen(TextBuffer& out, Decimal d) {
+    const bool engineering = NumberFormatter::notation == NumberNotation::Engineering;
+    int power = engineering ? d.exponent - d.exponent % 3 : d.exponent;
+    d.exponent -= power;
+    const int decimals = !engineering ? 2 : d.exponent < 1 ? 2 : d.exponent < 2 ? 1 : 0;
+    roundToDecimals(d, decimals);
+    // Rounding may carry into the next power (9.999e5 is 1e6; 999.9e3 is 1e6 in engineering).
+    const int step = engineering ? 3 : 1;
+    if (d.exponent >= step) {
+        d.exponent -= step;
+        power += step;
+    }
+    writeFixed(out, d, decimals);
+    out.put('e');
+    out.putInteger(power);
+}
+
 // A non-negative finite amount shortened with a suffix. The range is the highest power of 1000
 // not above the amount's 15-significant-digit form, so one rounding error under a power has the
 // power's suffix; the scaled number is that same form with its point moved, so the pattern
 // rounds the amount's own digits. Below 1 there is no suffix.
 void writeShortenedMagnitude(TextBuffer& out, double magnitude) {
     Decimal d = decompose(magnitude);
+    if (NumberFormatter::notation != NumberNotation::Suffixes && !d.zero && d.exponent >= 3) {
+        writePowerOfTen(out, d);
+        return;
+    }
     const int range = d.zero || d.exponent < 0 ? 0 : d.exponent / 3;
     d.exponent -= 3 * range;
     const int decimals = d.zero || d.exponent < 1 ? 2 : d.exponent < 2 ? 1 : 0;

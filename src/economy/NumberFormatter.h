@@ -8,8 +8,13 @@
 
 namespace smokestack {
 
-// The one formatter for every number the player sees. Stateless; every operation allocates
-// only the text it returns (short results fit in the string's own storage and allocate nothing).
+// How amounts of 1000 and more are shortened: with the suffixes (1.23K, 4.5aa), in scientific
+// notation (1.23e45) or in engineering notation (123e42). The player chooses.
+enum class NumberNotation : int { Suffixes = 0, Scientific = 1, Engineering = 2 };
+
+// The one formatter for every number the player sees. Its one setting is the notation of
+// amounts; every operation allocates only the text it returns (short results fit in the string's
+// own storage and allocate nothing).
 //
 // Shared rules:
 // - Decimal patterns ("0", "0.#", "0.##") start from the number's 15-significant-digit decimal
@@ -27,6 +32,9 @@ public:
     static constexpr std::string_view INFINITY_TEXT = "\u221E";
     static constexpr std::string_view NEGATIVE_INFINITY_TEXT = "-\u221E";
     static constexpr std::string_view NOT_A_NUMBER_TEXT = "NaN";
+
+    // The notation of every amount shown (the player's setting; the suffixes unless chosen).
+    static inline NumberNotation notation = NumberNotation::Suffixes;
 
     // `number` written in `numberFormat`; a value outside the enumeration writes it in full.
     static std::string Format(double number, NumberFormat numberFormat);

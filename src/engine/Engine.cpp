@@ -24,6 +24,9 @@ Engine::Engine(EngineConfig config)
     prefs_ = std::make_unique<PrefsStore>(dataDir_.empty() ? std::filesystem::path{}
                                                            : dataDir_ / "prefs.db");
     if (!dataDir_.empty() && !prefs_->persistent()) storage_.reportNotKept(prefs_->problem());
+    backups_ = Backups(dataDir_);
+    if (const auto& restored = prefs_->restoredFrom())
+        backups_.setRestored({restored->copy, Backups::madeAt(restored->copy), restored->lostFrom});
     scene_ = std::make_unique<Scene>(time_);
     routines_ = std::make_unique<Routines>(time_);
     tweens_ = std::make_unique<Tweens>();
@@ -86,6 +89,7 @@ void Engine::step(double realSeconds) {
     scene_->runEndOfFrame();
     if (scene_->loadCount() != loadsBefore) time_.markLevelLoaded();
     prefs_->flushIfDue();
+    backups_.advance(time_.unscaledDeltaTime(), *prefs_);
     if (prefs_->writeFailing() && storage_.kept())
         storage_.reportNotKept("the preferences cannot be written to " + prefs_->file().string());
     if (quitRequested_) quit();
@@ -132,6 +136,7 @@ void Engine::quit() {
     tweens_->killAll(false);
     scene_->destroyAll();
     prefs_->flush();
+    backups_.make(*prefs_);
 }
 
 }  // namespace eng

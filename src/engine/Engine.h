@@ -6,6 +6,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Backend.h"
+#include "engine/Backups.h"
 #include "engine/Event.h"
 #include "engine/Haptics.h"
 #include "engine/Input.h"
@@ -72,6 +73,9 @@ public:
     PrefsStore& prefs() { return *prefs_; }
     // Whether this run's progress reaches the data folder (see StorageStatus).
     StorageStatus& storage() { return storage_; }
+    // Rolling copies of the store and the record files (a copy every ten minutes of play and
+    // at quit; the one used when the store was unreadable at start).
+    Backups& backups() { return backups_; }
     UtcClock& clock() { return *clock_; }
     Random& random() { return random_; }
     Physics& physics() { return physics_; }
@@ -127,6 +131,7 @@ private:
     std::unique_ptr<Tweens> tweens_;
     std::unique_ptr<PrefsStore> prefs_;
     StorageStatus storage_;
+    Backups backups_;
     std::unique_ptr<Backend> backend_;
     Random random_;
     Physics physics_;

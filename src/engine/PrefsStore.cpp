@@ -8,6 +8,7 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/Backups.h"
 #include "engine/Files.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
@@ -346,6 +347,13 @@ void PrefsStore::open() {
 
     if (result == OpenResult::Unreadable) {
         const std::filesystem::path bad = moveAside();
+        if (restoreBackup(bad)) {
+            log::errorf(
+                "Preferences file {0} is unreadable ({1}); moved it to {2} and restored "
+                "the backup {3}",
+                file_.string(), message, bad.string(), restoredFrom_->copy.string());
+            return;
+        }
         log::errorf(
             "Preferences file {0} is unreadable ({1}); moved it to {2} and started with "
             "empty preferences",
@@ -555,6 +563,66 @@ std::filesystem::path PrefsStore::moveAside() {
             log::errorf("Could not move {0} to {1}: {2}", from.string(), to.string(), ec.message());
     }
     return bad;
+}
+
+bool PrefsStore::restoreBackup(const std::filesystem::path& bad) {
+    std::error_code ec;
+    double lostFrom = 0;
+    const auto written = std::filesystem::last_write_time(bad, ec);
+    if (!ec)
+        lostFrom = std::chrono::duration<double>(
+                       std::chrono::file_clock::to_sys(written).time_since_epoch())
+                       .count();
+    Backups beside(file_.parent_path());
+    for (const std::filesystem::path& copy : beside.copiesOf(Backups::STORE_FILE)) {
+        std::filesystem::copy_file(copy, file_, std::filesystem::copy_options::overwrite_existing,
+                                   ec);
+        if (ec) continue;
+        std::string message;
+        if (tryOpen(&message) == OpenResult::Ok) {
+            restoredFrom_ = RestoredFrom{copy.parent_path(), lostFrom};
+            return true;
+        }
+        log::errorf("The backup {0} is unreadable too ({1})", copy.string(), message);
+        close();
+        entries_.clear();
+        liveCount_ = 0;
+        for (std::string_view suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(withSuffix(file_, suffix), ec);
+    }
+    return false;
+}
+
+bool PrefsStore::backupTo(const std::filesystem::path& target, std::string* error) {
+    if (!db_) {
+        if (error) *error = "the preferences live in memory only";
+        return false;
+    }
+    flush();
+    std::filesystem::path temp = target;
+    temp += ".part";
+    sqlite3* copy = nullptr;
+    int rc =
+        sqlite3_open_v2(temp.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* job = sqlite3_backup_init(copy, "main", db_, "main");
+        if (job) {
+            sqlite3_backup_step(job, -1);
+            rc = sqlite3_backup_finish(job);
+        } else {
+            rc = sqlite3_errcode(copy);
+        }
+    }
+    if (rc != SQLITE_OK && error) *error = describe(copy, rc);
+    sqlite3_close_v2(copy);
+    std::error_code ec;
+    if (rc == SQLITE_OK) std::filesystem::rename(temp, target, ec);
+    if (rc != SQLITE_OK || ec) {
+        if (ec && error) *error = ec.message();
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return true;
 }
 
 void PrefsStore::close() {

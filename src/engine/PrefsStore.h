@@ -94,6 +94,17 @@ public:
     // True from a failed flush until one succeeds again.
     bool writeFailing() const { return reportedWriteFailure_; }
 
+    // Flushes, then writes a consistent copy of the database to `target` (SQLite's online
+    // backup, through a temporary file). False, with the reason, for a memory-only store.
+    bool backupTo(const std::filesystem::path& target, std::string* error);
+    // When the file was unreadable at start and a backup beside it (Backups) was read instead:
+    // that copy's folder, and when the unreadable file was last written (UTC seconds).
+    struct RestoredFrom {
+        std::filesystem::path copy;
+        double lostFrom = 0;
+    };
+    const std::optional<RestoredFrom>& restoredFrom() const { return restoredFrom_; }
+
     // Changes when the whole store is erased and differs between store instances, so read
     // caches kept outside the store know when to drop their copy. Deleting one key keeps it:
     // the owner of that key knows what it deleted.
@@ -132,10 +143,13 @@ private:
     OpenResult inspect(std::string* message);
     bool load(std::string* message);
     std::filesystem::path moveAside();  // returns where the file went
+    // Puts the newest readable backup in place of the moved-aside file; true when one opened.
+    bool restoreBackup(const std::filesystem::path& bad);
     void close();
     bool writeChanges(std::string* message);
 
     std::filesystem::path file_;
+    std::optional<RestoredFrom> restoredFrom_;
     Map entries_;
     // Pointers into entries_ (nodes never move; entries are erased only by flush and deleteAll,
     // which clear this list).

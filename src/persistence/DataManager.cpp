@@ -30,6 +30,21 @@ std::string fileName(const std::string& path) {
     return std::filesystem::path(path).filename().string();
 }
 
+// After an unreadable record file was kept aside: the newest backup of it that reads, if any.
+template <class R>
+void restoreFromBackup(const std::string& path, R& record) {
+    if (!eng::Engine::hasCurrent()) return;
+    for (const auto& copy : eng::engine().backups().copiesOf(fileName(path))) {
+        std::optional<std::string> text = eng::files::readAllText(copy);
+        R restored;
+        if (text && fromJsonText(*text, restored)) {
+            record = restored;
+            eng::log::info("Restored " + fileName(path) + " from the backup " + copy.string());
+            return;
+        }
+    }
+}
+
 // Reads one record file into `record`. On failure it logs the error lines and keeps `record`.
 // A file whose text cannot be read (no permission, a folder in its place) is never written
 // over; an unreadable text is kept as a bad copy of its own beside the file first (and when no
@@ -56,6 +71,7 @@ void loadRecord(const std::string& path, R& record, RecordFile& file) {
     std::string copyError;
     if (eng::files::writeAllTextAtomic(copy, *text, &copyError)) {
         eng::log::info("Kept the unreadable file as " + copy.string());
+        restoreFromBackup(path, record);
         return;
     }
     eng::log::error("Could not keep a copy of the unreadable file: " + copyError);
@@ -194,6 +210,9 @@ void DataManager::Awake() {
     const std::filesystem::path& dir = eng::engine().dataDir();
     filePathSaveData = dir.empty() ? std::string() : dir.string() + "/Save.Data";
     filePathABData = dir.empty() ? std::string() : dir.string() + "/AB.Data";
+    // Both records go into the rolling backups beside the store.
+    eng::engine().backups().addFile("Save.Data");
+    eng::engine().backups().addFile("AB.Data");
     // Without the preferences store this run is a fresh game in memory: the records are read
     // (the player's settings apply) but nothing of it is saved over the player's files.
     if (!dir.empty() && !eng::prefs().persistent()) saveFile.mayWrite = abFile.mayWrite = false;

@@ -5,6 +5,7 @@
 #include "core/content/Content.h"
 #include "core/content/ContentRegistry.h"
 #include "core/content/ObjectReader.h"
+#include "effects/IEffect.h"
 #include "progression/AgeAccessors.h"
 #include "progression/AgesManager.h"
 #include "progression/IfNextAge.h"
@@ -73,6 +74,7 @@ void registerAgeKinds(content::ContentRegistry& registry) {
         s.ages = readAges(r);
         s.currentAgeValue = r.requiredObject<SettableValue>("currentAgeValue");
         s.tokens = r.requiredObject<SettableValue>("tokens");
+        s.factoryCompleteReward = r.object<IEffect>("factoryCompleteReward");
     });
     registry.add<CurrentAge>("CurrentAge");
     registry.add<CurrentAgeTokens>("CurrentAgeTokens");

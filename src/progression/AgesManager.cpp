@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "effects/IEffect.h"
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
 #include "persistence/StoredRange.h"
@@ -15,6 +16,12 @@ void AgesManager::Apply(const AgesSettings& settings) {
     ages = settings.ages;
     currentAgeValue = settings.currentAgeValue;
     tokens = settings.tokens;
+    factoryCompleteReward = settings.factoryCompleteReward;
+}
+
+void AgesManager::FactoryCompleted() {
+    if (tokens) tokens->SetValue(tokens->Value() + 1);
+    if (factoryCompleteReward && factoryCompleteReward->IsReady()) factoryCompleteReward->Apply();
 }
 
 int AgesManager::AvailableAgesCount() const {

@@ -9,6 +9,7 @@
 
 namespace smokestack {
 
+class IEffect;
 class SettableValue;
 
 // The authored set-up of the ages: the list, and the two persisted values (current age number
@@ -18,6 +19,7 @@ public:
     std::vector<std::shared_ptr<Age>> ages;
     std::shared_ptr<SettableValue> currentAgeValue;
     std::shared_ptr<SettableValue> tokens;
+    std::shared_ptr<IEffect> factoryCompleteReward;  // optional
 };
 
 // The ages of the game and where the player is: the current age number and the tokens earned
@@ -28,6 +30,8 @@ public:
     std::vector<std::shared_ptr<Age>> ages;
     std::shared_ptr<SettableValue> currentAgeValue;
     std::shared_ptr<SettableValue> tokens;
+    // Applied with each token (the diamonds a complete factory pays); absent: nothing.
+    std::shared_ptr<IEffect> factoryCompleteReward;
     bool goingToNextAge = false;  // the reset part of an age transition runs
 
     // Takes the list and the values of an authored set-up.
@@ -47,6 +51,8 @@ public:
     // follows it), the tokens start again from 0 and the camera takes the new age's colour.
     // Nothing happens (an error is logged) when there is no next age.
     void GoToNextAge();
+    // A factory reached its last floor: one more token, then the reward.
+    void FactoryCompleted();
     // Gives the main camera the current age's background colour (kept when the list does not
     // reach the age).
     void ApplyBackgroundColor() const;

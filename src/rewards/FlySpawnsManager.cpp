@@ -38,19 +38,17 @@ float canvasScale(const eng::GameObject& target) {
     return canvas->transform().lossyScale().x;
 }
 
-bool onOverlay(const eng::GameObject& object) {
-    const eng::Canvas* canvas = eng::Canvas::rootOf(object);
-    return canvas && canvas->renderMode == eng::RenderMode::Overlay;
-}
-
 // Where the bits appear: the origin's position, seen on the screen when it lies in another
-// hierarchy than a target on a screen overlay (a burst from a world object into a counter).
-// An origin on a screen overlay of its own (a dialog's button) is in screen pixels already.
+// hierarchy than a target on a screen overlay (a burst from a world object into a counter). An
+// origin on a screen overlay of its own (a popup's button) is on the screen already.
 eng::Vec3 startPoint(const eng::GameObject& origin, const eng::GameObject& target) {
     const eng::Vec3 p = origin.transform().position();
     const eng::GameObject& a = const_cast<eng::GameObject&>(origin).root();
     const eng::GameObject& b = const_cast<eng::GameObject&>(target).root();
-    if (&a == &b || !onOverlay(target) || onOverlay(origin)) return p;
+    const eng::Canvas* canvas = eng::Canvas::rootOf(target);
+    if (&a == &b || !canvas || canvas->renderMode != eng::RenderMode::Overlay) return p;
+    const eng::Canvas* from = eng::Canvas::rootOf(origin);
+    if (from && from->renderMode == eng::RenderMode::Overlay) return p;
     const eng::Camera* camera = eng::Camera::main();
     if (!camera) return p;
     const eng::Vec3 s = camera->worldToScreenPoint(p);

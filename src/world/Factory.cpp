@@ -407,8 +407,7 @@ void Factory::OnNewFloorUnlocked() {
         eng::log::info(" %% Mostrando insterstitial");
     }
     if (complete) {
-        if (AgesManager* ages = AgesManager::instance())
-            if (ages->tokens) ages->tokens->SetValue(ages->tokens->Value() + 1);
+        if (AgesManager* ages = AgesManager::instance()) ages->FactoryCompleted();
         world_calls::showFactoryCompleteFeedback(*this);
         playSound(sound_cues::FACTORY_COMPLETE);
     }

@@ -237,8 +237,8 @@ TEST(AutoplayRunTest, AHeadlessRunWritesTheReport) {
     ASSERT_EQ(csv.size(), 4u) << "a header and minutes 0, 1 and 2";
     EXPECT_EQ(csv[0],
               "minute,money,money_earned,diamonds,floors_lot0,floors_lot1,floors_lot2,"
-              "lots_bought,factories_complete,age");
-    EXPECT_EQ(csv[1], "0,0,0,0,0,0,0,1,0,0");
+              "lots_bought,factories_complete,age,diamonds_earned,diamonds_spent,missions_claimed");
+    EXPECT_EQ(csv[1], "0,0,0,0,0,0,0,1,0,0,0,0,0");
     EXPECT_EQ(csv[3].rfind("2,", 0), 0u);
 
     const std::string svg = readFile(options.reportDir / "pacing.svg");

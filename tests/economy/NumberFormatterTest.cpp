@@ -152,6 +152,35 @@ TEST(NumberFormatter, AmountBelowOneAndExtremes) {
                                     });
 }
 
+// The player's other notations: only amounts of 1000 and more change.
+TEST(NumberFormatter, ScientificAndEngineeringNotations) {
+    struct Case {
+        NumberNotation notation;
+        double number;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {NumberNotation::Scientific, 999, "999"},
+        {NumberNotation::Scientific, 1234, "1.23e3"},
+        {NumberNotation::Scientific, 2e15, "2e15"},
+        {NumberNotation::Scientific, 9.999e5, "1e6"},  // the rounding carries into the power
+        {NumberNotation::Scientific, -1234, "-1.23e3"},
+        {NumberNotation::Scientific, 1.5e45, "1.5e45"},
+        {NumberNotation::Engineering, 1234, "1.23e3"},
+        {NumberNotation::Engineering, 12345, "12.3e3"},
+        {NumberNotation::Engineering, 1.23e44, "123e42"},
+        {NumberNotation::Engineering, 999700, "1e6"},
+        {NumberNotation::Engineering, kMax, "180e306"},
+        {NumberNotation::Suffixes, 1234, "1.23K"},
+    };
+    for (const Case& c : cases) {
+        NumberFormatter::notation = c.notation;
+        EXPECT_EQ(NumberFormatter::Format(c.number, NumberFormat::Amount), c.shown) << c.number;
+    }
+    NumberFormatter::notation = NumberNotation::Suffixes;
+    EXPECT_EQ(NumberFormatter::Format(1234, NumberFormat::Full), "1234") << "amounts only";
+}
+
 TEST(NumberFormatter, SuffixTable) {
     const std::vector<std::pair<int, std::string>> cases = {
         {-1, ""},

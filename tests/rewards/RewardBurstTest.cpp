@@ -93,6 +93,23 @@ TEST_F(BurstTest, BitsSpreadRoundTheCircleThenLandInOrder) {
     EXPECT_FLOAT_EQ(counter->transform().localScale().x, 1) << "the pop is over";
 }
 
+TEST_F(BurstTest, ABurstFromAnotherScreenOverlayStartsAtItsButton) {
+    // A popup's claim button on a canvas of its own, the counter on the HUD's: both lie on the
+    // screen, so the bits start at the button (a 3D origin would be projected instead).
+    camera();
+    eng::Canvas& popup = overlayCanvas("PopupCanvas", 4);
+    auto& claim = element("Claim", popup.gameObject(), {-120, -200}, {100, 60});
+    t.frame();
+    manager->Explosion(bit, 2, &claim.gameObject(), &counter->gameObject(), 0, 0.3f, 0.2f, 0.05f,
+                       record());
+    t.frame();
+    auto spread = bits();
+    ASSERT_EQ(spread.size(), 2u);
+    const Vec3 d = spread[0]->transform().position() - claim.transform().position();
+    EXPECT_NEAR(d.x, 0, 0.5);
+    EXPECT_NEAR(d.y, 0, 0.5);
+}
+
 TEST_F(BurstTest, NothingToSendSendsNothing) {
     manager->Explosion(bit, 0, &origin->gameObject(), &counter->gameObject(), 100, 0.3f, 0.2f,
                        0.05f, record());
@@ -152,23 +169,6 @@ TEST_F(BurstTest, ProfitFeedbackFadesTheBitsWithoutLandingThem) {
     t.frames(20);
     EXPECT_TRUE(landed.empty());
     EXPECT_TRUE(bits().empty()) << "faded bits are removed";
-}
-
-// A dialog has a screen overlay of its own: a burst from its button into a counter on the HUD's
-// overlay starts at the button, in the same screen pixels (only a world object is projected).
-TEST_F(BurstTest, ABurstFromAnotherScreenOverlayStartsAtItsButton) {
-    camera();
-    eng::Canvas& dialog = overlayCanvas("Dialog", 10);
-    auto& collect = element("Collect", dialog.gameObject(), {-100, -200}, {100, 60});
-    t.frame();
-    const Vec3 at = collect.transform().position();
-    manager->Explosion(bit, 1, &collect.gameObject(), &counter->gameObject(), 100, 0.3f, 0.2f,
-                       0.05f, record());
-    t.frames(17);
-    ASSERT_EQ(bits().size(), 1u);
-    const Vec3 d = bits().front()->transform().position() - at;
-    EXPECT_NEAR(d.x, 100, 2) << "spread to the right of the button";
-    EXPECT_NEAR(d.y, 0, 2);
 }
 
 TEST_F(BurstTest, TheGameHookPlaysBurstsHere) {

@@ -2,6 +2,8 @@
 
 #include "app/scene/AudioScene.h"
 #include "app/scene/AwayGainsScene.h"
+#include "app/scene/BackupRestoredScene.h"
+#include "app/scene/MissionsScene.h"
 #include "app/scene/ProgressionScreens.h"
 #include "app/scene/ShopScreens.h"
 #include "app/scene/StorageWarningScene.h"
@@ -123,9 +125,11 @@ void buildGameScene(eng::Scene& scene, const content::Content& content,
     buildTimeMachine(scene, content);
     buildHud(scene, content);
     buildProgressionScreens(scene, content);
+    buildMissions(scene, content);
     buildShopScreens(scene, content);
     buildAwayGains(scene, content);
     buildStorageWarning(scene);
+    buildBackupRestored(scene);
 }
 
 }  // namespace smokestack::scene

@@ -88,7 +88,11 @@ Dialog dialog(eng::GameObject& canvas, const std::string& name, const std::strin
     panel.type = eng::ImageType::Sliced;
     panel.sliceBorder = {64, 64, 64, 64};
     d.panel = &panel.gameObject();
-    inkLabel(panel.gameObject(), "Title", title, 64, {0, size.y / 2 - 90}, {size.x - 240, 100});
+    // The title keeps clear of the close button in the corner: a long one shrinks to fit.
+    eng::Label& heading =
+        inkLabel(panel.gameObject(), "Title", title, 64, {0, size.y / 2 - 90}, {size.x - 300, 100});
+    heading.autoSize = true;
+    heading.fontSizeMin = 36;
     eng::Button& close =
         button(panel.gameObject(), "Close", "", Anchor::topRight(), {-30, -30}, {110, 110});
     image(close.gameObject(), "Icon", "art/ui/close.svg", Anchor::stretch(), {0, 0}, {0, 0});

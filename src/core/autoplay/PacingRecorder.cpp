@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/Format.h"
 #include "progression/AgesManager.h"
+#include "progression/MissionsManager.h"
 #include "rewards/BoostShopData.h"
 #include "rewards/BoostShopPopup.h"
 #include "rewards/CrateSpawnManager.h"
@@ -48,6 +49,9 @@ std::string PacingEvent::Name() const {
             return eng::format("age {0} complete", age);
         case Kind::NewAge:
             return eng::format("age {0} started", number);
+        case Kind::MissionClaimed:
+            return number == 1 ? std::string("first mission claimed")
+                               : eng::format("mission {0} claimed", number);
         case Kind::BoostAffordable:
             return "first boost affordable";
         case Kind::BoostBought:
@@ -100,6 +104,12 @@ void PacingRecorder::Start() {
             if (life->alive) RecordAction(effect);
         });
     }
+    if (MissionsManager* missions = MissionsManager::instance()) {
+        auto life = lifeToken();
+        claimHandler_ = missions->OnMissionClaimed.add([life, this](const std::string&, double) {
+            if (life->alive) RecordMissionClaim();
+        });
+    }
     if (AgesManager* ages = AgesManager::instance()) age_ = ages->CurrentAgeNumber();
     if (Resource* d = diamondsResource()) lastDiamonds_ = d->value();
     Observe();
@@ -108,6 +118,23 @@ void PacingRecorder::Start() {
 void PacingRecorder::OnDestroy() {
     if (IdleAutoPlayer* player = IdleAutoPlayer::instance())
         player->OnEffectApplied.remove(actionHandler_);
+    if (MissionsManager* missions = MissionsManager::instance())
+        missions->OnMissionClaimed.remove(claimHandler_);
+}
+
+PacingGap PacingRecorder::longestClaimGap() const {
+    PacingGap gap = longestClaimGap_;
+    const double end = std::min(now(), claimGapWindowSeconds);
+    if (end - lastClaim_ > gap.seconds) gap = {end - lastClaim_, lastClaim_, end};
+    return gap;
+}
+
+void PacingRecorder::RecordMissionClaim() {
+    const double t = now();
+    if (t <= claimGapWindowSeconds && t - lastClaim_ > longestClaimGap_.seconds)
+        longestClaimGap_ = {t - lastClaim_, lastClaim_, t};
+    lastClaim_ = t;
+    Add(PacingEvent::Kind::MissionClaimed, -1, ++missionsClaimed_);
 }
 
 void PacingRecorder::RecordAction(IEffect& effect) {
@@ -287,7 +314,13 @@ void PacingRecorder::TakeSample(int minute) {
         s.money = m->value();
         s.moneyEarned = m->earned();
     }
-    if (Resource* d = diamondsResource()) s.diamonds = d->value();
+    if (Resource* d = diamondsResource()) {
+        s.diamonds = d->value();
+        s.diamondsEarned = d->earned();
+        if (auto* spendable = dynamic_cast<Consumable*>(d))
+            s.diamondsSpent = spendable->totalConsumed();
+    }
+    s.missionsClaimed = missionsClaimed_;
     s.floors.assign(std::max(lotColumns, 0), 0);
     if (LotsContainer* container = LotsContainer::instance()) {
         s.lotsBought = container->lotsCount();

@@ -19,6 +19,9 @@ struct PacingSample {
     double money = 0;
     double moneyEarned = 0;
     double diamonds = 0;
+    double diamondsEarned = 0;
+    double diamondsSpent = 0;
+    int missionsClaimed = 0;
     std::vector<int> floors;  // floor count per lot (0 without a factory)
     int lotsBought = 0;
     int factoriesComplete = 0;
@@ -36,6 +39,7 @@ struct PacingEvent {
         FactoryComplete,
         AgeComplete,      // every factory of the age complete: the time machine is ready
         NewAge,           // `number` is the new age number
+        MissionClaimed,   // `number` is the missions claimed so far
         BoostAffordable,  // the diamonds first cover the cheapest profit boost of the shop
         BoostBought,      // the first boost of the shop bought
     };
@@ -69,15 +73,22 @@ struct PacingGap {
 // progress, and the gaps between actions. Collecting a storage does not count as an action.
 class PacingRecorder : public eng::Component {
 public:
-    std::shared_ptr<Resource> money;     // absent: the resources manager's money
-    std::shared_ptr<Resource> diamonds;  // absent: the resources manager's diamonds
-    double gapWindowSeconds = 3600;      // gaps count while both actions fall in this window
-    int lotColumns = 0;                  // floor columns of a row; 0: the most lots of any age
-    double curveStepSeconds = 5;         // how often the money earned curve is sampled
+    std::shared_ptr<Resource> money;      // absent: the resources manager's money
+    std::shared_ptr<Resource> diamonds;   // absent: the resources manager's diamonds
+    double gapWindowSeconds = 3600;       // gaps count while both actions fall in this window
+    int lotColumns = 0;                   // floor columns of a row; 0: the most lots of any age
+    double curveStepSeconds = 5;          // how often the money earned curve is sampled
+    double claimGapWindowSeconds = 7200;  // waits for a mission count while they end in it
 
     const std::vector<PacingSample>& samples() const { return samples_; }
     const std::vector<PacingEvent>& events() const { return events_; }
     const PacingGap& longestGap() const { return longestGap_; }
+    // The longest wait for the next mission claim within the claim window, from the start for
+    // the first one and up to now (or the window's end) after the last one.
+    PacingGap longestClaimGap() const;
+    int missionsClaimed() const { return missionsClaimed_; }
+    // Whether the game played has missions (a missions manager was there at the start).
+    bool missionsPlayed() const { return claimHandler_ != 0; }
     // (game seconds, money earned) every curveStepSeconds.
     const std::vector<std::pair<double, double>>& curve() const { return curve_; }
     // Diamonds by source and sink, in the order the labels first moved diamonds.
@@ -94,6 +105,8 @@ public:
 
     // An action was taken at this moment.
     void RecordAction(IEffect& effect);
+    // A mission was claimed at this moment.
+    void RecordMissionClaim();
 
     void Awake() override;
     void Start() override;
@@ -123,6 +136,10 @@ private:
     std::vector<PacingEvent> events_;
     std::vector<std::pair<double, double>> curve_;
     PacingGap longestGap_;
+    PacingGap longestClaimGap_;
+    int missionsClaimed_ = 0;
+    double lastClaim_ = 0;
+    eng::EventId claimHandler_ = 0;
     std::vector<LotState> lots_;
     std::vector<std::pair<const void*, int>> floorLevels_;  // until the first upgrade
     bool upgradeFound_ = false;

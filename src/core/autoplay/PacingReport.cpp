@@ -44,8 +44,9 @@ std::string xmlEscape(const std::string& text) {
     return out;
 }
 
-bool inTable(Kind kind) {
-    return kind != Kind::NewAge;
+bool inTable(const PacingEvent& e) {
+    if (e.kind == Kind::MissionClaimed) return e.number == 1;  // the others are counted below
+    return e.kind != Kind::NewAge;
 }
 
 // "1:30" for 90 minutes.
@@ -77,13 +78,22 @@ bool writeFile(const std::filesystem::path& file, const std::string& text, std::
 std::vector<PacingMilestone> PacingReport::Milestones() const {
     std::vector<PacingMilestone> out;
     for (const auto& e : recorder_.events())
-        if (inTable(e.kind)) out.push_back({e.Name(), e.seconds / 60.0, {}});
+        if (inTable(e)) out.push_back({e.Name(), e.seconds / 60.0, {}});
     const PacingGap& gap = recorder_.longestGap();
     PacingMilestone longest{LONGEST_GAP, gap.seconds / 60.0, {}};
     if (gap.seconds > 0)
         longest.note = "between the actions at " + fixed(gap.from / 60.0, 2) + " and " +
                        fixed(gap.to / 60.0, 2) + ", waits aside";
     out.push_back(longest);
+    if (!recorder_.missionsPlayed()) return out;
+    const PacingGap claims = recorder_.longestClaimGap();
+    PacingMilestone claimWait{LONGEST_CLAIM_GAP, claims.seconds / 60.0, {}};
+    claimWait.note = recorder_.missionsClaimed() > 0 ? "between " + fixed(claims.from / 60.0, 2) +
+                                                           " and " + fixed(claims.to / 60.0, 2)
+                                                     : "no mission claimed";
+    out.push_back(claimWait);
+    out.push_back({"missions claimed", static_cast<double>(recorder_.missionsClaimed()),
+                   "a count, not minutes"});
     return out;
 }
 
@@ -112,13 +122,15 @@ std::string PacingReport::Csv() const {
     out << "minute,money,money_earned,diamonds";
     for (std::size_t i = 0; i < columns; ++i)
         out << ",floors_lot" << i;
-    out << ",lots_bought,factories_complete,age\n";
+    out << ",lots_bought,factories_complete,age,diamonds_earned,diamonds_spent,missions_claimed\n";
     for (const auto& s : recorder_.samples()) {
         out << s.minute << ',' << eng::toText(s.money) << ',' << eng::toText(s.moneyEarned) << ','
             << eng::toText(s.diamonds);
         for (std::size_t i = 0; i < columns; ++i)
             out << ',' << (i < s.floors.size() ? s.floors[i] : 0);
-        out << ',' << s.lotsBought << ',' << s.factoriesComplete << ',' << s.age << "\n";
+        out << ',' << s.lotsBought << ',' << s.factoriesComplete << ',' << s.age << ','
+            << eng::toText(s.diamondsEarned) << ',' << eng::toText(s.diamondsSpent) << ','
+            << s.missionsClaimed << "\n";
     }
     return out.str();
 }
@@ -274,6 +286,10 @@ std::string PacingReport::Svg(const std::string& subtitle) const {
                   << num(y) << " L" << num(x) << ' ' << num(y + 11) << " L" << num(x - 9) << ' '
                   << num(y) << " Z\" fill=\"#43a047\" stroke=\"#1b5e20\"/>";
                 break;
+            case Kind::MissionClaimed:
+                m << "<circle cx=\"" << num(x) << "\" cy=\"" << num(y + 14)
+                  << "\" r=\"3\" fill=\"#4fd1f2\" stroke=\"#0277bd\"/>";
+                break;
             default:
                 break;
         }
@@ -309,6 +325,7 @@ std::string PacingReport::Svg(const std::string& subtitle) const {
         {Kind::Permit, "zoning permit"},
         {Kind::LotBought, "lot bought"},
         {Kind::FactoryComplete, "factory complete"},
+        {Kind::MissionClaimed, "mission claimed (under the curve)"},
     };
     for (const auto& [kind, label] : legend) {
         ly += 22;
@@ -340,9 +357,28 @@ std::string PacingReport::Svg(const std::string& subtitle) const {
     keyTime("lot 0 complete", recorder_.Find(Kind::FactoryComplete, 0));
     keyTime("lot 1 bought", recorder_.Find(Kind::LotBought, 1));
     keyTime("age 0 complete", recorder_.Find(Kind::AgeComplete));
+    if (recorder_.missionsPlayed())
+        keyTime("first mission claimed", recorder_.Find(Kind::MissionClaimed, -1, 1));
     ly += 20;
     svg << "<text x=\"" << lx << "\" y=\"" << ly << "\" font-size=\"12\">longest gap (1st h): "
         << momentText(recorder_.longestGap().seconds / 60.0) << "</text>\n";
+    if (recorder_.missionsPlayed()) {
+        ly += 20;
+        svg << "<text x=\"" << lx << "\" y=\"" << ly
+            << "\" font-size=\"12\">longest mission wait (2 h): "
+            << momentText(recorder_.longestClaimGap().seconds / 60.0) << "</text>\n";
+        ly += 20;
+        svg << "<text x=\"" << lx << "\" y=\"" << ly
+            << "\" font-size=\"12\">missions claimed: " << recorder_.missionsClaimed()
+            << "</text>\n";
+    }
+    if (!recorder_.samples().empty()) {
+        const PacingSample& last = recorder_.samples().back();
+        ly += 20;
+        svg << "<text x=\"" << lx << "\" y=\"" << ly << "\" font-size=\"12\">diamonds earned "
+            << eng::toText(last.diamondsEarned) << ", spent " << eng::toText(last.diamondsSpent)
+            << "</text>\n";
+    }
     svg << "</svg>\n";
     return svg.str();
 }

@@ -23,14 +23,15 @@ public:
     explicit PacingReport(const PacingRecorder& recorder) : recorder_(recorder) {}
 
     // In order of time: the first floor upgrade, each build, floor, permit, lot bought and
-    // factory complete, each age complete; then the longest gap between two actions in the
-    // first hour (building and zoning waits aside).
+    // factory complete, each age complete, the first mission claimed; then the longest gap
+    // between two actions in the first hour (building and zoning waits aside), the longest wait
+    // for a mission claim in the first two hours and the missions claimed.
     std::vector<PacingMilestone> Milestones() const;
     // The milestones as an aligned table, a line each.
     std::string MilestoneTable() const;
 
     // One row per game minute: minute, money, money earned, diamonds, floors of each lot, lots
-    // bought, factories complete, age.
+    // bought, factories complete, age, diamonds earned, diamonds spent, missions claimed.
     std::string Csv() const;
     // "milestone,minutes" (empty minutes when not reached).
     std::string MilestonesCsv() const;
@@ -39,7 +40,7 @@ public:
     std::string RewardsTable() const;
     std::string RewardsCsv() const;
     // Money earned on a log scale over game time, with a marker for each new floor, permit,
-    // lot, completed factory and age.
+    // lot, completed factory, claimed mission and age.
     std::string Svg(const std::string& subtitle) const;
 
     // Writes pacing.csv, pacing.svg, milestones.csv and rewards.csv into `folder` (made when
@@ -48,6 +49,7 @@ public:
                std::string& error) const;
 
     static constexpr const char* LONGEST_GAP = "longest gap in the first hour";
+    static constexpr const char* LONGEST_CLAIM_GAP = "longest wait for a mission in the first 2 h";
 
 private:
     const PacingRecorder& recorder_;

@@ -9,6 +9,7 @@
 #include "effects/ValueEffectKinds.h"
 #include "persistence/PersistenceKinds.h"
 #include "progression/AgeKinds.h"
+#include "progression/MissionKinds.h"
 #include "progression/ProgressionKinds.h"
 #include "rewards/RewardKinds.h"
 #include "ui/UiKinds.h"
@@ -33,6 +34,7 @@ void registerGameKinds(ContentRegistry& registry) {
     registerWorldKinds(registry);
     registerAgeKinds(registry);
     registerProgressionKinds(registry);
+    registerMissionKinds(registry);
     registerRewardKinds(registry);
     registerViewKinds(registry);
     registerUiKinds(registry);
