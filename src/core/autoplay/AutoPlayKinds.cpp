@@ -13,6 +13,7 @@
 #include "core/autoplay/FloorActions.h"
 #include "core/autoplay/FloorAt.h"
 #include "core/autoplay/LotActions.h"
+#include "core/autoplay/RewardActions.h"
 #include "core/content/Content.h"
 #include "core/content/ContentRegistry.h"
 #include "core/content/ObjectReader.h"
@@ -114,6 +115,28 @@ void readForCEO(ForCEO& e, ObjectReader& r) {
     r.context().scopes().pop_back();
 }
 
+ShopSection readShopSection(ObjectReader& r) {
+    const std::string section = r.text("section", "Boosts");
+    if (section == "Warps") return ShopSection::Warps;
+    if (section != "Boosts") r.fieldError("section", "expected \"Boosts\" or \"Warps\"");
+    return ShopSection::Boosts;
+}
+
+void registerRewardActions(content::ContentRegistry& registry) {
+    registry.add<TapCrate>("TapCrate",
+                           [](TapCrate& e, ObjectReader& r) { e.minAge = r.real("minAge", 1.5f); });
+    registry.add<CollectCrate>("CollectCrate", [](CollectCrate& e, ObjectReader& r) {
+        e.doubled = r.boolean("doubled", false);
+    });
+    registry.add<BuyShopOffer>("BuyShopOffer", [](BuyShopOffer& e, ObjectReader& r) {
+        e.section = readShopSection(r);
+        e.index = r.integer("index", 0);
+        if (e.index < 0) r.fieldError("index", "an offer index is 0 or more");
+    });
+    registry.add<PacingLabel>(
+        "PacingLabel", [](PacingLabel& e, ObjectReader& r) { e.label = r.requiredText("label"); });
+}
+
 }  // namespace
 
 void registerAutoPlayKinds(content::ContentRegistry& registry) {
@@ -162,6 +185,7 @@ void registerAutoPlayKinds(content::ContentRegistry& registry) {
     registry.add<ActionInterval>("ActionInterval", [](ActionInterval& e, ObjectReader& r) {
         e.seconds = r.object<IValue>("seconds");
     });
+    registerRewardActions(registry);
 }
 
 }  // namespace smokestack

@@ -175,6 +175,35 @@ std::string PacingReport::MilestonesCsv() const {
     return out.str();
 }
 
+std::string PacingReport::RewardsTable() const {
+    std::ostringstream out;
+    out << "Diamonds by source and sink\n";
+    if (recorder_.diamondFlows().empty()) out << "  none moved\n";
+    for (const auto& f : recorder_.diamondFlows())
+        out << "  " << f.label << std::string(f.label.size() < 12 ? 12 - f.label.size() : 0, ' ')
+            << "+" << fixed(f.earned, 0) << "  -" << fixed(f.spent, 0) << "\n";
+    const double elapsed = recorder_.elapsed();
+    const double uptime = elapsed > 0 ? 100 * recorder_.boostSeconds() / elapsed : 0;
+    out << "Profit boost uptime  " << fixed(uptime, 1) << " % ("
+        << momentText(recorder_.boostSeconds() / 60.0) << ")\n";
+    out << "Crates caught  " << recorder_.cratesCaught() << " of " << recorder_.cratesSpawned()
+        << "\n";
+    return out.str();
+}
+
+std::string PacingReport::RewardsCsv() const {
+    std::ostringstream out;
+    out << "measure,label,value\n";
+    for (const auto& f : recorder_.diamondFlows()) {
+        out << "diamonds_earned," << f.label << ',' << eng::toText(f.earned) << "\n";
+        out << "diamonds_spent," << f.label << ',' << eng::toText(f.spent) << "\n";
+    }
+    out << "boost_seconds,," << eng::toText(recorder_.boostSeconds()) << "\n";
+    out << "crates_spawned,," << recorder_.cratesSpawned() << "\n";
+    out << "crates_caught,," << recorder_.cratesCaught() << "\n";
+    return out.str();
+}
+
 std::string PacingReport::Svg(const std::string& subtitle) const {
     constexpr double W = 1280, H = 720;
     constexpr double left = 90, right = W - 250, top = 70, bottom = H - 60;
@@ -419,7 +448,8 @@ bool PacingReport::Write(const std::filesystem::path& folder, const std::string&
     }
     return writeFile(folder / "pacing.csv", Csv(), error) &&
            writeFile(folder / "pacing.svg", Svg(subtitle), error) &&
-           writeFile(folder / "milestones.csv", MilestonesCsv(), error);
+           writeFile(folder / "milestones.csv", MilestonesCsv(), error) &&
+           writeFile(folder / "rewards.csv", RewardsCsv(), error);
 }
 
 }  // namespace smokestack

@@ -47,12 +47,16 @@ public:
     std::string Csv() const;
     // "milestone,minutes" (empty minutes when not reached).
     std::string MilestonesCsv() const;
+    // Diamonds by source and sink, the profit boost's uptime and the crates caught, a line
+    // each; and the same as "measure,label,value" rows (rewards.csv).
+    std::string RewardsTable() const;
+    std::string RewardsCsv() const;
     // Money earned on a log scale over game time, with a marker for each new floor, permit,
     // lot, completed factory, claimed mission and age.
     std::string Svg(const std::string& subtitle) const;
 
-    // Writes pacing.csv, pacing.svg and milestones.csv into `folder` (made when missing).
-    // False, with `error` filled, when a file cannot be written.
+    // Writes pacing.csv, pacing.svg, milestones.csv and rewards.csv into `folder` (made when
+    // missing). False, with `error` filled, when a file cannot be written.
     bool Write(const std::filesystem::path& folder, const std::string& subtitle,
                std::string& error) const;
 
