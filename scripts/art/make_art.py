@@ -25,6 +25,7 @@ import logos  # noqa: E402
 import world  # noqa: E402
 import ui  # noqa: E402
 import workers  # noqa: E402
+import ceos  # noqa: E402
 
 REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 CONTENT = os.path.join(REPO, "content")
@@ -60,6 +61,7 @@ def all_sprites():
     out += [("world/" + p, s) for p, s in world.sprites()]
     out += [("ui/" + p, s) for p, s in ui.sprites()]
     out += [("workers/" + p, s) for p, s in workers.sprites()]
+    out += [("ceos/" + p, s) for p, s in ceos.sprites()]
     return out
 
 

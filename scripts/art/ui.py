@@ -126,14 +126,19 @@ def info():
     return s
 
 
+def clock_face(s, cx, cy, r):
+    """A stopwatch: the crown on top, the face, the hands at ten past."""
+    s.rect(cx - 10, 4, 20, 14, 4, C["steel"])
+    s.circle(cx, cy, r, C["sky"])
+    s.circle(cx, cy, r - 12, FLAT(WHITE), width=detail(s))
+    s.line(cx, cy, cx, cy - r * 0.52, OUTLINE, 7)
+    s.line(cx, cy, cx + 18, cy + 10, C["red"], 6)
+    s.circle(cx, cy, 5, FLAT(OUTLINE), line=False)
+
+
 def clock():
     s = icon()
-    s.rect(54, 4, 20, 14, 4, C["steel"])
-    s.circle(64, 70, 50, C["sky"])
-    s.circle(64, 70, 38, FLAT(WHITE), width=detail(s))
-    s.line(64, 70, 64, 44, OUTLINE, 7)
-    s.line(64, 70, 82, 80, C["red"], 6)
-    s.circle(64, 70, 5, FLAT(OUTLINE), line=False)
+    clock_face(s, 64, 70, 50)
     return s
 
 
@@ -317,18 +322,47 @@ def no_connection():
 # -------------------------------------------------------------------------------- rewards
 
 
-def reward_crate():
-    """The supply crate that drifts across the screen with a reward inside."""
-    s = icon()
+def crate_planks(s, side):
+    """A crate's box: planks across and `side` posts at both ends."""
     s.rect(14, 30, 100, 84, 10, C["tan"])
     for y in (58, 86):
         s.line(14, y, 114, y, dark(C["tan"], 0.35), detail(s))
-    s.rect(14, 30, 22, 84, 6, C["brown"], width=detail(s))
-    s.rect(92, 30, 22, 84, 6, C["brown"], width=detail(s))
+    s.rect(14, 30, 22, 84, 6, side, width=detail(s))
+    s.rect(92, 30, 22, 84, 6, side, width=detail(s))
     s.rect(14, 30, 100, 84, 10, None)
+
+
+def crate_handle(s):
+    s.stroke_path("M40 30 Q40 10 54 14 Q64 18 64 30 Q64 18 74 14 Q88 10 88 30", OUTLINE, 6)
+
+
+def reward_crate():
+    """The supply crate that drifts across the screen with a reward inside."""
+    s = icon()
+    crate_planks(s, C["brown"])
     s.circle(64, 72, 18, C["gold"], width=detail(s))
     s.poly(star_points(64, 73, 10, 4.5), FLAT(C["lemon"]), line=False)
-    s.stroke_path("M40 30 Q40 10 54 14 Q64 18 64 30 Q64 18 74 14 Q88 10 88 30", OUTLINE, 6)
+    crate_handle(s)
+    return s
+
+
+def crate_gems():
+    """The rarer crate: purple posts, a diamond on the front."""
+    s = icon()
+    crate_planks(s, C["purple"])
+    s.circle(64, 72, 22, FLAT(light(C["purple"], 0.55)), width=detail(s))
+    world.gem_shape(s, 64, 74, 17, C["cyan"], line_w=detail(s))
+    crate_handle(s)
+    return s
+
+
+def time_warp():
+    """A clock whose time runs ahead: the face with a fast-forward badge."""
+    s = icon()
+    clock_face(s, 58, 64, 48)
+    s.circle(96, 96, 28, C["magenta"])
+    s.path(rounded_poly([(80, 82), (96, 96), (80, 110)], 3), FLAT(WHITE), width=detail(s) * 0.8)
+    s.path(rounded_poly([(96, 82), (112, 96), (96, 110)], 3), FLAT(WHITE), width=detail(s) * 0.8)
     return s
 
 
@@ -603,6 +637,8 @@ def sprites():
         ("analytics.svg", chart()),
         ("no_connection.svg", no_connection()),
         ("reward_crate.svg", reward_crate()),
+        ("crate_gems.svg", crate_gems()),
+        ("time_warp.svg", time_warp()),
         ("gift_box.svg", gift_box()),
         ("gift_lid.svg", gift_lid()),
         ("glow.svg", glow()),

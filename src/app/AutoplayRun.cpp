@@ -175,7 +175,7 @@ int runAutoplay(const Options& options) {
             const long steps = play(engine, utc, gameSeconds, wallStart);
             const double wall = secondsSince(wallStart);
             PacingReport report(*recorder);
-            const std::string table = report.MilestoneTable();
+            const std::string table = report.MilestoneTable() + report.RewardsTable();
             const std::string summary = eng::format(
                 "{0} of game time, strategy {1}, time scale {2}, seed {3}: {4} frames in {5} s "
                 "of wall time",

@@ -1,6 +1,7 @@
 #include "progression/MissionAccessors.h"
 
 #include "progression/AgeAccessors.h"
+#include "progression/CEOsManager.h"
 #include "progression/MissionsManager.h"
 #include "world/Factory.h"
 #include "world/Lot.h"
@@ -28,11 +29,13 @@ double FloorsBuiltMax::Value() const {
 }
 
 double UnlockedCEOsCount::Value() const {
-    return MissionSources::unlockedCEOs ? MissionSources::unlockedCEOs() : 0;
+    CEOsManager* manager = CEOsManager::instance();
+    return manager ? static_cast<double>(manager->unlockedCEOs().size()) : 0;
 }
 
 double AvailableCEOsCount::Value() const {
-    return MissionSources::availableCEOs ? MissionSources::availableCEOs() : 0;
+    CEOsManager* manager = CEOsManager::instance();
+    return manager ? static_cast<double>(manager->availableCEOs().size()) : 0;
 }
 
 }  // namespace smokestack

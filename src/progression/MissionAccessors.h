@@ -1,18 +1,9 @@
 #pragma once
 
-#include <functional>
-
 #include "values/IValue.h"
 #include "world/AccessorBases.h"
 
 namespace smokestack {
-
-// What mission values read of systems that fill these hooks in when they exist (empty: 0).
-struct MissionSources {
-    // The CEOs unlocked so far, and the CEOs the game has.
-    static inline std::function<int()> unlockedCEOs;
-    static inline std::function<int()> availableCEOs;
-};
 
 // The number of current missions that can be claimed. Its change list is never raised: views
 // read it again when they refresh.
@@ -38,8 +29,8 @@ public:
     double Value() const override;
 };
 
-// CEOs unlocked, and CEOs the game has (MissionSources; 0 while nothing fills them in). They
-// raise no change: read them every frame.
+// CEOs unlocked, and CEOs the game has (0 without a CEO manager). They raise no change: read them
+// every frame.
 class UnlockedCEOsCount : public OwnEventValue {
 public:
     double Value() const override;

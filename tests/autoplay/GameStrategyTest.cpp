@@ -53,7 +53,7 @@ TEST(GameStrategyTest, TheStrategyReadsWithTheGamesContent) {
     smokestack::content::registerGameKinds(registry);
     auto content = content::Content::loadTexts(registry, files);
     ASSERT_TRUE(content->ok()) << content->errorReport();
-    for (const char* name : {"AutoPlay", "AutoPlayEveryFloor"}) {
+    for (const char* name : {"AutoPlay", "AutoPlayEveryFloor", "AutoPlayVideos"}) {
         auto strategy = content->get<AutoPlayStrategy>(name);
         ASSERT_NE(strategy, nullptr) << name;
         for (const auto& effect : strategy->effects)

@@ -17,6 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "persistence/DataManager.h"
 #include "progression/AgesManager.h"
+#include "progression/CEOsManager.h"
 #include "progression/MissionAccessors.h"
 #include "progression/MissionButton.h"
 #include "progression/MissionSellFactory.h"
@@ -64,7 +65,6 @@ protected:
         t.frame();
     }
     void TearDown() override {
-        MissionSources::unlockedCEOs = MissionSources::availableCEOs = nullptr;
         MissionsManager::doingMissionTutorial = false;
         DataManager::ResetStatics();
     }
@@ -109,11 +109,11 @@ TEST_F(GameMissionsTest, AFreshGameOffersThreeMissionsAndThePoolKeepsMore) {
     for (const auto& m : settings->missions)
         if (m->Id == "UnlockCEOs") ceos = m;
     ASSERT_TRUE(ceos);
-    EXPECT_FALSE(ceos->IsAccessible()) << "no CEOs in the game";
-    MissionSources::availableCEOs = [] { return 6; };
-    MissionSources::unlockedCEOs = [] { return 5; };
-    EXPECT_TRUE(ceos->IsAccessible());
-    MissionSources::unlockedCEOs = [] { return 6; };
+    CEOsManager& managers = *CEOsManager::instance();
+    const std::size_t all = managers.availableCEOs().size();
+    ASSERT_GT(all, 1u);
+    EXPECT_TRUE(ceos->IsAccessible()) << "CEOs left to unlock";
+    while (managers.unlockedCEOs().size() < all) managers.UnlockRandomCEO();
     EXPECT_FALSE(ceos->IsAccessible()) << "every CEO unlocked";
 }
 

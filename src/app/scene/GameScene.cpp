@@ -4,8 +4,10 @@
 #include "app/scene/AudioScene.h"
 #include "app/scene/AwayGainsScene.h"
 #include "app/scene/BackupRestoredScene.h"
-#include "app/scene/ProgressionScreens.h"
 #include "app/scene/MissionsScene.h"
+#include "app/scene/CEOsScene.h"
+#include "app/scene/ProgressionScreens.h"
+#include "app/scene/ShopScreens.h"
 #include "app/scene/StorageWarningScene.h"
 #include "app/scene/ServicesScene.h"
 #include "app/scene/TimeMachineScene.h"
@@ -129,6 +131,8 @@ void buildGameScene(eng::Scene& scene, const content::Content& content,
     buildHud(scene, content);
     buildProgressionScreens(scene, content);
     buildMissions(scene, content);
+    buildCEOs(scene, content);
+    buildShopScreens(scene, content);
     buildAwayGains(scene, content);
     buildStorageWarning(scene);
     buildBackupRestored(scene);

@@ -289,9 +289,10 @@ void buildWorldHud(eng::GameObject& canvas) {
     label(go.gameObject(), "Text", "Floor", 36, Anchor::center(), {0, -48}, {170, 50});
     holder.gameObject().addComponent<NewFloorButton>().button = eng::Ref<eng::Button>(&go);
 
-    // The running profit boost's timer.
-    auto& status = image(canvas, "ProfitBoost", "art/ui/counter.svg", Anchor::topLeft(), {40, -180},
-                         {330, 90});
+    // The running profit boost's timer, under the diamonds (the missions button is at the left,
+    // the buy-floor control in the middle).
+    auto& status = image(canvas, "ProfitBoost", "art/ui/counter.svg", Anchor::topRight(),
+                         {-40, -170}, {330, 90});
     status.preserveAspect = false;
     image(status.gameObject(), "Icon", "art/ui/boost_rocket.svg", Anchor::left(), {-5, 0},
           {100, 100});

@@ -8,15 +8,19 @@
 #include "core/autoplay/ActionInterval.h"
 #include "core/autoplay/AgeGates.h"
 #include "core/autoplay/AutoPlayStrategy.h"
+#include "core/autoplay/CEOActions.h"
 #include "core/autoplay/FactoryGates.h"
 #include "core/autoplay/FloorActions.h"
 #include "core/autoplay/FloorAt.h"
 #include "core/autoplay/LotActions.h"
+#include "core/autoplay/RewardActions.h"
 #include "core/content/Content.h"
 #include "core/content/ContentRegistry.h"
 #include "core/content/ObjectReader.h"
 #include "economy/Resource.h"
 #include "effects/IEffect.h"
+#include "progression/CEO.h"
+#include "progression/CEOAccessors.h"
 #include "values/AdapterReading.h"
 #include "world/Factory.h"
 #include "world/Floor.h"
@@ -87,6 +91,52 @@ std::vector<Thresholds> readThresholds(ObjectReader& r) {
     return out;
 }
 
+// {"type": "ForCEO", "ceo": "@Rex", "effect": "CEOLevelUpEffect"}: the named effect asset read
+// again with ThisCEO standing for the CEO.
+void readForCEO(ForCEO& e, ObjectReader& r) {
+    auto ceo = r.nameOnly<CEO>("ceo", true);
+    e.effectName = r.requiredText("effect");
+    if (!ceo || e.effectName.empty()) return;
+    e.ceoName = ceo->name;
+    auto& assets = r.context().assets();
+    auto record = assets.find(e.effectName);
+    if (record == assets.end()) {
+        r.fieldError("effect", "no asset named '" + e.effectName + "'");
+        return;
+    }
+    content::Scope scope;
+    scope["ThisCEO"] = std::make_shared<CEOByAsset>(ceo);
+    r.context().scopes().push_back(std::move(scope));
+    e.effect = std::dynamic_pointer_cast<IEffect>(
+        r.context().readValue(record->second.definition, r.path() + ".effect", typeid(IEffect),
+                              [](const std::shared_ptr<Authored>& a) {
+                                  return std::dynamic_pointer_cast<IEffect>(a) != nullptr;
+                              }));
+    r.context().scopes().pop_back();
+}
+
+ShopSection readShopSection(ObjectReader& r) {
+    const std::string section = r.text("section", "Boosts");
+    if (section == "Warps") return ShopSection::Warps;
+    if (section != "Boosts") r.fieldError("section", "expected \"Boosts\" or \"Warps\"");
+    return ShopSection::Boosts;
+}
+
+void registerRewardActions(content::ContentRegistry& registry) {
+    registry.add<TapCrate>("TapCrate",
+                           [](TapCrate& e, ObjectReader& r) { e.minAge = r.real("minAge", 1.5f); });
+    registry.add<CollectCrate>("CollectCrate", [](CollectCrate& e, ObjectReader& r) {
+        e.doubled = r.boolean("doubled", false);
+    });
+    registry.add<BuyShopOffer>("BuyShopOffer", [](BuyShopOffer& e, ObjectReader& r) {
+        e.section = readShopSection(r);
+        e.index = r.integer("index", 0);
+        if (e.index < 0) r.fieldError("index", "an offer index is 0 or more");
+    });
+    registry.add<PacingLabel>(
+        "PacingLabel", [](PacingLabel& e, ObjectReader& r) { e.label = r.requiredText("label"); });
+}
+
 }  // namespace
 
 void registerAutoPlayKinds(content::ContentRegistry& registry) {
@@ -128,9 +178,14 @@ void registerAutoPlayKinds(content::ContentRegistry& registry) {
     registry.add<FloorHasWorker>("FloorHasWorker", [](FloorHasWorker& e, ObjectReader& r) {
         e.floor = readAccessor<Floor>(r, "floor", true);
     });
+    registry.add<ForCEO>("ForCEO", &readForCEO);
+    registry.add<AssignFreeCEO>("AssignFreeCEO", [](AssignFreeCEO& e, ObjectReader& r) {
+        e.factory = readAccessor<Factory>(r, "factory", true);
+    });
     registry.add<ActionInterval>("ActionInterval", [](ActionInterval& e, ObjectReader& r) {
         e.seconds = r.object<IValue>("seconds");
     });
+    registerRewardActions(registry);
 }
 
 }  // namespace smokestack

@@ -1,9 +1,11 @@
 #include "core/autoplay/PacingRecorder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/IdleAutoPlayer.h"
 #include "core/autoplay/FactoryGates.h"
+#include "core/autoplay/RewardActions.h"
 #include "economy/Consumable.h"
 #include "economy/ResourcesManager.h"
 #include "effects/IEffect.h"
@@ -12,6 +14,11 @@
 #include "persistence/DataManager.h"
 #include "progression/AgesManager.h"
 #include "progression/MissionsManager.h"
+#include "progression/CEO.h"
+#include "progression/CEOsManager.h"
+#include "rewards/BoostShopData.h"
+#include "rewards/BoostShopPopup.h"
+#include "rewards/CrateSpawnManager.h"
 #include "values/IncrementalStatEmbedded.h"
 #include "values/SettableValue.h"
 #include "world/FactoriesManager.h"
@@ -21,6 +28,7 @@
 #include "world/LotSelector.h"
 #include "world/LotsContainer.h"
 #include "world/StorageEffects.h"
+#include "world/controls/ProfitSpeedStatus.h"
 
 namespace smokestack {
 
@@ -53,6 +61,12 @@ std::string PacingEvent::Name() const {
         case Kind::RewardedVideo:
             return number == 1 ? std::string("first rewarded video")
                                : eng::format("rewarded video {0}", number);
+        case Kind::CEOUnlocked:
+            return eng::format("{0}CEO {1} unlocked", agePart, number);
+        case Kind::BoostAffordable:
+            return "first boost affordable";
+        case Kind::BoostBought:
+            return "first boost bought";
     }
     return {};
 }
@@ -75,6 +89,10 @@ double PacingRecorder::now() const {
 
 double PacingRecorder::elapsed() const {
     return now();
+}
+
+double PacingRecorder::ceoActiveUptime() const {
+    return ceoUnlockedSeconds_ > 0 ? ceoActiveSeconds_ / ceoUnlockedSeconds_ : 0;
 }
 
 const PacingEvent* PacingRecorder::Find(PacingEvent::Kind kind, int lot, int number,
@@ -110,6 +128,7 @@ void PacingRecorder::Start() {
         });
     }
     if (AgesManager* ages = AgesManager::instance()) age_ = ages->CurrentAgeNumber();
+    if (Resource* d = diamondsResource()) lastDiamonds_ = d->value();
     Observe();
 }
 
@@ -136,6 +155,12 @@ void PacingRecorder::RecordMissionClaim() {
 }
 
 void PacingRecorder::RecordAction(IEffect& effect) {
+    const PacingLabel* label = effect.GetSubEffect<PacingLabel>();
+    actionLabel_ = label ? label->label : std::string();
+    if (!boostBoughtSeen_ && effect.GetSubEffect<BuyShopOffer>()) {
+        boostBoughtSeen_ = true;
+        Add(PacingEvent::Kind::BoostBought, -1, 0);
+    }
     if (effect.GetSubEffect<FactoryCollectStorage>() || effect.GetSubEffect<CollectAllStorages>())
         return;
     const double t = now();
@@ -151,7 +176,63 @@ void PacingRecorder::Update() {
     LotSelector* selector = LotSelector::instance();
     if (Factory* current = selector ? selector->CurrentFactory() : nullptr)
         if (factoryWaiting(*current)) waitSinceAction_ += eng::time().deltaTime();
+    ObserveCEOs(eng::time().deltaTime());
+    ObserveRewards();
     Observe();
+}
+
+void PacingRecorder::ObserveCEOs(double deltaTime) {
+    CEOsManager* manager = CEOsManager::instance();
+    if (!manager) return;
+    sawCEOs_ = true;
+    int unlocked = 0, active = 0;
+    for (const auto& ceo : manager->ceos) {
+        if (!ceo || !ceo->isUnlocked()) continue;
+        ++unlocked;
+        if (ceo->isActivated()) ++active;
+    }
+    ceoUnlockedSeconds_ += unlocked * deltaTime;
+    ceoActiveSeconds_ += active * deltaTime;
+    for (int n = ceosUnlocked_ + 1; n <= unlocked; ++n)
+        Add(PacingEvent::Kind::CEOUnlocked, -1, n);
+    ceosUnlocked_ = std::max(ceosUnlocked_, unlocked);
+}
+
+int PacingRecorder::cratesSpawned() const {
+    const CrateSpawnManager* spawner = CrateSpawnManager::instance();
+    return spawner ? spawner->cratesSpawned() : 0;
+}
+
+int PacingRecorder::cratesCaught() const {
+    const CrateSpawnManager* spawner = CrateSpawnManager::instance();
+    return spawner ? spawner->cratesCaught() : 0;
+}
+
+void PacingRecorder::CountDiamonds(const std::string& label, double delta) {
+    const std::string name = label.empty() ? "other" : label;
+    auto flow = std::find_if(diamondFlows_.begin(), diamondFlows_.end(),
+                             [&](const DiamondFlow& f) { return f.label == name; });
+    if (flow == diamondFlows_.end()) flow = diamondFlows_.insert(diamondFlows_.end(), {name});
+    (delta > 0 ? flow->earned : flow->spent) += std::abs(delta);
+}
+
+void PacingRecorder::ObserveRewards() {
+    if (const ProfitSpeedStatus* status = ProfitSpeedStatus::instance();
+        status && status->timeRemaningValue > 0)
+        boostSeconds_ += eng::time().deltaTime();
+    Resource* d = diamondsResource();
+    const double diamonds = d ? d->value() : 0;
+    // One action a frame, applied before this update: what moved the diamonds this frame.
+    if (diamonds != lastDiamonds_) CountDiamonds(actionLabel_, diamonds - lastDiamonds_);
+    lastDiamonds_ = diamonds;
+    actionLabel_.clear();
+    if (boostAffordableSeen_) return;
+    const BoostShopPopup* shop = BoostShopPopup::instance();
+    const double cheapest = shop && shop->purchases ? shop->purchases->CheapestProfitBoost() : 0;
+    if (cheapest > 0 && diamonds >= cheapest) {
+        boostAffordableSeen_ = true;
+        Add(PacingEvent::Kind::BoostAffordable, -1, 0);
+    }
 }
 
 void PacingRecorder::Add(PacingEvent::Kind kind, int lot, int number) {
@@ -302,6 +383,12 @@ void PacingRecorder::TakeSample(int minute) {
     s.age = age_;
     s.interstitials = interstitials_;
     s.videos = videos_;
+    if (CEOsManager* manager = CEOsManager::instance())
+        for (const auto& ceo : manager->ceos)
+            if (ceo && ceo->isUnlocked()) {
+                ++s.ceosUnlocked;
+                if (ceo->isActivated()) ++s.ceosActive;
+            }
     samples_.push_back(std::move(s));
 }
 

@@ -28,6 +28,8 @@ struct PacingSample {
     int age = 0;
     int interstitials = 0;  // shown since the record started
     int videos = 0;         // rewarded videos watched to the end since the record started
+    int ceosUnlocked = 0;
+    int ceosActive = 0;  // CEOs whose active boost runs
 };
 
 // Something that moved the game on, as the pacing report shows it.
@@ -39,11 +41,14 @@ struct PacingEvent {
         Permit,  // a zoning permit; `number` is the permits bought for that factory
         LotBought,
         FactoryComplete,
-        AgeComplete,     // every factory of the age complete: the time machine is ready
-        NewAge,          // `number` is the new age number
-        MissionClaimed,  // `number` is the missions claimed so far
-        Interstitial,    // an interstitial shown; `number` counts them from 1
-        RewardedVideo,   // a rewarded video watched to the end; `number` counts them from 1
+        AgeComplete,      // every factory of the age complete: the time machine is ready
+        NewAge,           // `number` is the new age number
+        MissionClaimed,   // `number` is the missions claimed so far
+        Interstitial,     // an interstitial shown; `number` counts them from 1
+        RewardedVideo,    // a rewarded video watched to the end; `number` counts them from 1
+        CEOUnlocked,      // `number` is the CEOs unlocked so far
+        BoostAffordable,  // the diamonds first cover the cheapest profit boost of the shop
+        BoostBought,      // the first boost of the shop bought
     };
     Kind kind = Kind::Floor;
     double seconds = 0;  // game time since the record started
@@ -54,6 +59,13 @@ struct PacingEvent {
 
     // "lot 0 floor 2", "age 1 lot 3 complete", "first floor upgrade", "first interstitial"...
     std::string Name() const;
+};
+
+// Diamonds that came in and went out under one label (an action's PacingLabel, or "other").
+struct DiamondFlow {
+    std::string label;
+    double earned = 0;
+    double spent = 0;
 };
 
 // The longest stretch without an action, not counting the time a building or zoning wait ran
@@ -86,7 +98,18 @@ public:
     bool missionsPlayed() const { return claimHandler_ != 0; }
     // (game seconds, money earned) every curveStepSeconds.
     const std::vector<std::pair<double, double>>& curve() const { return curve_; }
+    // Diamonds by source and sink, in the order the labels first moved diamonds.
+    const std::vector<DiamondFlow>& diamondFlows() const { return diamondFlows_; }
+    // Game seconds during which a timed profit boost ran.
+    double boostSeconds() const { return boostSeconds_; }
+    // Crates sent across the screen and crates taken, so far.
+    int cratesSpawned() const;
+    int cratesCaught() const;
     double elapsed() const;
+    // Whether the game played had managers, and the share of the time an unlocked CEO had its
+    // active boost running (0 without CEOs).
+    bool hasCEOs() const { return sawCEOs_; }
+    double ceoActiveUptime() const;
     // The first event of a kind (and lot, and number, when given), or null.
     const PacingEvent* Find(PacingEvent::Kind kind, int lot = -1, int number = -1,
                             int age = 0) const;
@@ -118,6 +141,9 @@ private:
     void Add(PacingEvent::Kind kind, int lot, int number);
     void FindFirstFloorUpgrade();
     void ObserveAds();
+    void ObserveCEOs(double deltaTime);
+    void ObserveRewards();
+    void CountDiamonds(const std::string& label, double delta);
 
     std::vector<PacingSample> samples_;
     std::vector<PacingEvent> events_;
@@ -138,12 +164,22 @@ private:
     int videos_ = 0;
     int interCountAtStart_ = 0;  // the save record's counters when the record started
     int videoCountAtStart_ = 0;
+    bool sawCEOs_ = false;
+    int ceosUnlocked_ = 0;
+    double ceoUnlockedSeconds_ = 0;  // summed over the unlocked CEOs
+    double ceoActiveSeconds_ = 0;
     int nextMinute_ = 0;
     double nextCurvePoint_ = 0;
     double start_ = 0;
     double lastAction_ = -1;
     double waitSinceAction_ = 0;
     eng::EventId actionHandler_ = 0;
+    std::vector<DiamondFlow> diamondFlows_;
+    std::string actionLabel_;  // the label of this frame's action
+    double lastDiamonds_ = 0;
+    double boostSeconds_ = 0;
+    bool boostAffordableSeen_ = false;
+    bool boostBoughtSeen_ = false;
 };
 
 }  // namespace smokestack

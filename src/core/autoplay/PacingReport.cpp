@@ -87,15 +87,20 @@ std::vector<PacingMilestone> PacingReport::Milestones() const {
         longest.note = "between the actions at " + fixed(gap.from / 60.0, 2) + " and " +
                        fixed(gap.to / 60.0, 2) + ", waits aside";
     out.push_back(longest);
-    if (!recorder_.missionsPlayed()) return out;
-    const PacingGap claims = recorder_.longestClaimGap();
-    PacingMilestone claimWait{LONGEST_CLAIM_GAP, claims.seconds / 60.0, {}};
-    claimWait.note = recorder_.missionsClaimed() > 0 ? "between " + fixed(claims.from / 60.0, 2) +
-                                                           " and " + fixed(claims.to / 60.0, 2)
-                                                     : "no mission claimed";
-    out.push_back(claimWait);
-    out.push_back({"missions claimed", static_cast<double>(recorder_.missionsClaimed()),
-                   "a count, not minutes"});
+    if (recorder_.missionsPlayed()) {
+        const PacingGap claims = recorder_.longestClaimGap();
+        PacingMilestone claimWait{LONGEST_CLAIM_GAP, claims.seconds / 60.0, {}};
+        claimWait.note = recorder_.missionsClaimed() > 0
+                             ? "between " + fixed(claims.from / 60.0, 2) + " and " +
+                                   fixed(claims.to / 60.0, 2)
+                             : "no mission claimed";
+        out.push_back(claimWait);
+        out.push_back({"missions claimed", static_cast<double>(recorder_.missionsClaimed()),
+                       "a count, not minutes"});
+    }
+    if (recorder_.hasCEOs())
+        out.push_back({CEO_UPTIME, recorder_.ceoActiveUptime() * 100,
+                       "the share of the unlocked CEOs' time with their boost running, in %"});
     return out;
 }
 
@@ -144,7 +149,10 @@ std::string PacingReport::Csv() const {
     for (std::size_t i = 0; i < columns; ++i)
         out << ",floors_lot" << i;
     out << ",lots_bought,factories_complete,age,diamonds_earned,diamonds_spent,missions_claimed"
-        << ",interstitials,videos\n";
+        << ",interstitials,videos";
+    const bool ceos = recorder_.hasCEOs();
+    if (ceos) out << ",ceos_unlocked,ceos_active";
+    out << "\n";
     for (const auto& s : recorder_.samples()) {
         out << s.minute << ',' << eng::toText(s.money) << ',' << eng::toText(s.moneyEarned) << ','
             << eng::toText(s.diamonds);
@@ -152,7 +160,9 @@ std::string PacingReport::Csv() const {
             out << ',' << (i < s.floors.size() ? s.floors[i] : 0);
         out << ',' << s.lotsBought << ',' << s.factoriesComplete << ',' << s.age << ','
             << eng::toText(s.diamondsEarned) << ',' << eng::toText(s.diamondsSpent) << ','
-            << s.missionsClaimed << ',' << s.interstitials << ',' << s.videos << "\n";
+            << s.missionsClaimed << ',' << s.interstitials << ',' << s.videos;
+        if (ceos) out << ',' << s.ceosUnlocked << ',' << s.ceosActive;
+        out << "\n";
     }
     return out.str();
 }
@@ -162,6 +172,35 @@ std::string PacingReport::MilestonesCsv() const {
     out << "milestone,minutes\n";
     for (const auto& m : Milestones())
         out << m.name << ',' << (m.minutes ? fixed(*m.minutes, 3) : "") << "\n";
+    return out.str();
+}
+
+std::string PacingReport::RewardsTable() const {
+    std::ostringstream out;
+    out << "Diamonds by source and sink\n";
+    if (recorder_.diamondFlows().empty()) out << "  none moved\n";
+    for (const auto& f : recorder_.diamondFlows())
+        out << "  " << f.label << std::string(f.label.size() < 12 ? 12 - f.label.size() : 0, ' ')
+            << "+" << fixed(f.earned, 0) << "  -" << fixed(f.spent, 0) << "\n";
+    const double elapsed = recorder_.elapsed();
+    const double uptime = elapsed > 0 ? 100 * recorder_.boostSeconds() / elapsed : 0;
+    out << "Profit boost uptime  " << fixed(uptime, 1) << " % ("
+        << momentText(recorder_.boostSeconds() / 60.0) << ")\n";
+    out << "Crates caught  " << recorder_.cratesCaught() << " of " << recorder_.cratesSpawned()
+        << "\n";
+    return out.str();
+}
+
+std::string PacingReport::RewardsCsv() const {
+    std::ostringstream out;
+    out << "measure,label,value\n";
+    for (const auto& f : recorder_.diamondFlows()) {
+        out << "diamonds_earned," << f.label << ',' << eng::toText(f.earned) << "\n";
+        out << "diamonds_spent," << f.label << ',' << eng::toText(f.spent) << "\n";
+    }
+    out << "boost_seconds,," << eng::toText(recorder_.boostSeconds()) << "\n";
+    out << "crates_spawned,," << recorder_.cratesSpawned() << "\n";
+    out << "crates_caught,," << recorder_.cratesCaught() << "\n";
     return out.str();
 }
 
@@ -288,6 +327,10 @@ std::string PacingReport::Svg(const std::string& subtitle) const {
                 m << "<circle cx=\"" << num(x) << "\" cy=\"" << num(y + 14)
                   << "\" r=\"3\" fill=\"#4fd1f2\" stroke=\"#0277bd\"/>";
                 break;
+            case Kind::CEOUnlocked:
+                m << "<circle cx=\"" << num(x) << "\" cy=\"" << num(y - 16) << "\" r=\"6\" "
+                  << "fill=\"#8e24aa\" stroke=\"#ffffff\" stroke-width=\"1.5\"/>";
+                break;
             default:
                 break;
         }
@@ -330,6 +373,7 @@ std::string PacingReport::Svg(const std::string& subtitle) const {
         {Kind::FactoryComplete, "factory complete"},
         {Kind::MissionClaimed, "mission claimed (under the curve)"},
         {Kind::Interstitial, "first interstitial"},
+        {Kind::CEOUnlocked, "CEO unlocked (above)"},
     };
     for (const auto& [kind, label] : legend) {
         ly += 22;
@@ -364,6 +408,7 @@ std::string PacingReport::Svg(const std::string& subtitle) const {
     if (recorder_.missionsPlayed())
         keyTime("first mission claimed", recorder_.Find(Kind::MissionClaimed, -1, 1));
     keyTime("first interstitial", recorder_.Find(Kind::Interstitial));
+    if (recorder_.hasCEOs()) keyTime("first CEO", recorder_.Find(Kind::CEOUnlocked, -1, 1));
     ly += 20;
     svg << "<text x=\"" << lx << "\" y=\"" << ly << "\" font-size=\"12\">longest gap (1st h): "
         << momentText(recorder_.longestGap().seconds / 60.0) << "</text>\n";
@@ -376,6 +421,11 @@ std::string PacingReport::Svg(const std::string& subtitle) const {
         svg << "<text x=\"" << lx << "\" y=\"" << ly
             << "\" font-size=\"12\">missions claimed: " << recorder_.missionsClaimed()
             << "</text>\n";
+    }
+    if (recorder_.hasCEOs()) {
+        ly += 20;
+        svg << "<text x=\"" << lx << "\" y=\"" << ly << "\" font-size=\"12\">CEO boost uptime: "
+            << fixed(recorder_.ceoActiveUptime() * 100, 0) << " %</text>\n";
     }
     if (!recorder_.samples().empty()) {
         const PacingSample& last = recorder_.samples().back();
@@ -398,7 +448,8 @@ bool PacingReport::Write(const std::filesystem::path& folder, const std::string&
     }
     return writeFile(folder / "pacing.csv", Csv(), error) &&
            writeFile(folder / "pacing.svg", Svg(subtitle), error) &&
-           writeFile(folder / "milestones.csv", MilestonesCsv(), error);
+           writeFile(folder / "milestones.csv", MilestonesCsv(), error) &&
+           writeFile(folder / "rewards.csv", RewardsCsv(), error);
 }
 
 }  // namespace smokestack

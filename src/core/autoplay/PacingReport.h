@@ -32,8 +32,8 @@ public:
     // In order of time: the first floor upgrade, each build, floor, permit, lot bought and
     // factory complete, each age complete, the first mission claimed, the first interstitial
     // and rewarded video; then the longest gap between two actions in the first hour (building
-    // and zoning waits aside), the longest wait for a mission claim in the first two hours and
-    // the missions claimed.
+    // and zoning waits aside), the longest wait for a mission claim in the first two hours, the
+    // missions claimed and, in a game with managers, the CEOs' active-boost uptime.
     std::vector<PacingMilestone> Milestones() const;
     // Interstitials shown and rewarded videos watched in each game hour begun.
     std::vector<PacingAdsHour> AdsPerHour() const;
@@ -42,21 +42,28 @@ public:
 
     // One row per game minute: minute, money, money earned, diamonds, floors of each lot, lots
     // bought, factories complete, age, diamonds earned, diamonds spent, missions claimed,
-    // interstitials shown and videos watched so far.
+    // interstitials shown and videos watched so far (and, with managers, CEOs unlocked and CEOs
+    // active).
     std::string Csv() const;
     // "milestone,minutes" (empty minutes when not reached).
     std::string MilestonesCsv() const;
+    // Diamonds by source and sink, the profit boost's uptime and the crates caught, a line
+    // each; and the same as "measure,label,value" rows (rewards.csv).
+    std::string RewardsTable() const;
+    std::string RewardsCsv() const;
     // Money earned on a log scale over game time, with a marker for each new floor, permit,
     // lot, completed factory, claimed mission and age.
     std::string Svg(const std::string& subtitle) const;
 
-    // Writes pacing.csv, pacing.svg and milestones.csv into `folder` (made when missing).
-    // False, with `error` filled, when a file cannot be written.
+    // Writes pacing.csv, pacing.svg, milestones.csv and rewards.csv into `folder` (made when
+    // missing). False, with `error` filled, when a file cannot be written.
     bool Write(const std::filesystem::path& folder, const std::string& subtitle,
                std::string& error) const;
 
     static constexpr const char* LONGEST_GAP = "longest gap in the first hour";
     static constexpr const char* LONGEST_CLAIM_GAP = "longest wait for a mission in the first 2 h";
+    // Not a time: the share (%) of the unlocked CEOs' time with their active boost running.
+    static constexpr const char* CEO_UPTIME = "CEO active-boost uptime (%)";
 
 private:
     const PacingRecorder& recorder_;

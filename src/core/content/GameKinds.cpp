@@ -10,9 +10,11 @@
 #include "effects/ValueEffectKinds.h"
 #include "persistence/PersistenceKinds.h"
 #include "progression/AgeKinds.h"
-#include "progression/ProgressionKinds.h"
 #include "progression/MissionKinds.h"
 #include "services/AdvertisingKinds.h"
+#include "progression/CEOKinds.h"
+#include "progression/ProgressionKinds.h"
+#include "rewards/RewardKinds.h"
 #include "ui/UiKinds.h"
 #include "ui/views/ViewKinds.h"
 #include "values/MappingKinds.h"
@@ -37,6 +39,8 @@ void registerGameKinds(ContentRegistry& registry) {
     registerAgeKinds(registry);
     registerProgressionKinds(registry);
     registerMissionKinds(registry);
+    registerCEOKinds(registry);
+    registerRewardKinds(registry);
     registerViewKinds(registry);
     registerUiKinds(registry);
     registerAutoPlayKinds(registry);

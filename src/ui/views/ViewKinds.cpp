@@ -30,17 +30,6 @@ std::optional<ResourcesManager::Type> resourceTypeFromName(const std::string& na
     return std::nullopt;
 }
 
-// A resource kind by name ("Money" or "Diamonds"); absent or unknown: Money (unknown is an
-// error on the field).
-ResourcesManager::Type readResourceType(ObjectReader& r, std::string_view field) {
-    const Json* j = r.raw(field);
-    if (!j || j->is_null()) return ResourcesManager::Type::Money;
-    if (j->is_string())
-        if (auto type = resourceTypeFromName(j->get<std::string>())) return *type;
-    r.fieldError(field, "expected a resource kind, \"Money\" or \"Diamonds\"");
-    return ResourcesManager::Type::Money;
-}
-
 void readResourceViewSettings(ResourceViewSettingsTable& table, ObjectReader& r) {
     const Json* j = r.raw("entries");
     if (!j || j->is_null()) return;
@@ -68,6 +57,15 @@ void readResourceViewSettings(ResourceViewSettingsTable& table, ObjectReader& r)
 }
 
 }  // namespace
+
+ResourcesManager::Type readResourceType(ObjectReader& r, std::string_view field) {
+    const Json* j = r.raw(field);
+    if (!j || j->is_null()) return ResourcesManager::Type::Money;
+    if (j->is_string())
+        if (auto type = resourceTypeFromName(j->get<std::string>())) return *type;
+    r.fieldError(field, "expected a resource kind, \"Money\" or \"Diamonds\"");
+    return ResourcesManager::Type::Money;
+}
 
 void registerViewKinds(content::ContentRegistry& registry) {
     registry.add<CashFly>("CashFly", [](CashFly& e, ObjectReader& r) {

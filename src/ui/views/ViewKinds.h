@@ -1,10 +1,19 @@
 #pragma once
 
+#include <string_view>
+
+#include "economy/ResourcesManager.h"
+
 namespace smokestack {
 
 namespace content {
 class ContentRegistry;
+class ObjectReader;
 }  // namespace content
+
+// A resource kind by name ("Money" or "Diamonds"); absent or unknown: Money (unknown is an
+// error on the field).
+ResourcesManager::Type readResourceType(content::ObjectReader& r, std::string_view field);
 
 // Registers what content authors for the screen's views and effect buttons: the reward-bit
 // flight ("CashFly"), the resource accessors ("ResourceDisplay", "ResourceBitTemplate",

@@ -166,6 +166,23 @@ void buildZoning(Factory& factory, eng::GameObject& limit) {
     }
 }
 
+// The manager in charge stands in front of the garage door, a glow behind it.
+void buildCEOSpot(Factory& factory) {
+    const eng::Vec3 at{L::CEO_X, L::CEO_FEET, -0.05f};
+    if (eng::SpriteRenderer* body = factory.ceoBody.get()) {
+        body->transform().setLocalPosition(at);
+        body->size = L::CEO_SIZE;
+        body->pivot = {0.5f, 0.0f};
+        body->sortingOrder = 8;
+    }
+    if (eng::GameObject* ui = factory.ceoUI.get()) {
+        auto& glow = look::sprite(*ui, "Glow", "art/ui/glow.svg",
+                                  {L::CEO_SIZE.x * 2.2f, L::CEO_SIZE.x * 2.2f},
+                                  {at.x, at.y + L::CEO_SIZE.y * 0.45f, -0.04f}, {0.5f, 0.5f}, 7);
+        glow.color = glow.color.withAlpha(0.55f);
+    }
+}
+
 }  // namespace
 
 float FactoryLook::ControlsHeight(float ceilingY, bool buildingWait) {
@@ -194,6 +211,7 @@ void FactoryLook::Decorate(eng::GameObject& o, const std::string& ageFolder) {
                                   {L::LEFT - L::ROOF_OVERHANG, 0, 0}, {0, 0}, 0);
         self.roof = eng::Ref<eng::GameObject>(&roof.gameObject());
     }
+    buildCEOSpot(*factory);
     if (eng::GameObject* holder = factory->newFloorBtnGO.get()) buildNewFloor(*factory, *holder);
     if (eng::GameObject* limit = factory->zoningLimitGO.get()) buildZoning(*factory, *limit);
 }

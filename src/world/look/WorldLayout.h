@@ -39,6 +39,11 @@ inline constexpr float CRATE_BOTTOM = 0.14f;
 inline constexpr eng::Vec2 CRATE_SIZE{1.1f, 0.7f};
 inline constexpr float STORAGE_ENTRY_Y = 2.1f;
 
+// The manager in charge, standing in front of the garage door of the ground storey.
+inline constexpr float CEO_X = LEFT + 3.4f;
+inline constexpr float CEO_FEET = 0.12f;
+inline constexpr eng::Vec2 CEO_SIZE{0.8f, 1.4f};
+
 // The top storey's board, where the factory's logo hangs.
 inline constexpr float LOGO_Y = 0.44f;
 inline constexpr float LOGO_SIZE = 0.5f;
