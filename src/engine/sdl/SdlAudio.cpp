@@ -13,6 +13,9 @@ namespace {
 // as in containers and on build machines: trying would only fill the log with the sound
 // libraries' complaints.
 bool soundMayWork() {
+#ifdef __EMSCRIPTEN__
+    return true;  // the browser's own (the sound starts with the first touch)
+#endif
     if (std::getenv("SDL_AUDIODRIVER")) return true;
     std::error_code ec;
     if (std::filesystem::exists("/dev/snd", ec)) return true;
