@@ -9,12 +9,18 @@ foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf)
     endif()
 endforeach()
 
+file(WRITE "${CMAKE_BINARY_DIR}/sdl-js-helpers.rsp"
+     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[$autoResumeAudioContext,$dynCall]\n")
+
 # Link options shared by the game and the frame-logic measurement.
 set(SMOKESTACK_WEB_LINK_OPTIONS
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=67108864
     -sENVIRONMENT=web
     -sEXPORTED_RUNTIME_METHODS=FS,ccall
+    # What SDL's own code for the browser calls from its JavaScript (in a response file: the
+    # names start with a dollar sign, which no quoting brings through the build tool and shell).
+    "@${CMAKE_BINARY_DIR}/sdl-js-helpers.rsp"
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content"
     "SHELL:--exclude-file ${PROJECT_SOURCE_DIR}/content/autoplay"
     "SHELL:--preload-file ${SMOKESTACK_FONT_DIR}/DejaVuSans.ttf@${SMOKESTACK_FONT_DIR}/DejaVuSans.ttf"
