@@ -30,7 +30,7 @@ set_target_properties(smokestack PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${SMOKESTA
                                             SUFFIX ".js")
 target_link_options(smokestack PRIVATE ${SMOKESTACK_WEB_LINK_OPTIONS}
     -lidbfs.js
-    -sEXPORTED_FUNCTIONS=_main,_smokestack_page_visibility,_smokestack_scenario
+    -sEXPORTED_FUNCTIONS=_main,_smokestack_page_visibility,_smokestack_scenario,_smokestack_screen_point,_smokestack_frame_times
     "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/storage.pre.js")
 set_property(TARGET smokestack APPEND PROPERTY LINK_DEPENDS
              "${PROJECT_SOURCE_DIR}/web/storage.pre.js")
@@ -66,3 +66,4 @@ target_link_options(smokestack_frame_logic PRIVATE ${SMOKESTACK_WEB_LINK_OPTIONS
 set_target_properties(smokestack_frame_logic PROPERTIES RUNTIME_OUTPUT_DIRECTORY
                       "${CMAKE_BINARY_DIR}/bench" SUFFIX ".js")
 smokestack_warnings(smokestack_frame_logic)
+configure_file(bench/frame_logic/index.html "${CMAKE_BINARY_DIR}/bench/index.html" COPYONLY)

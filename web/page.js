@@ -31,7 +31,10 @@
       page.firstFrameMs = performance.now();
       status.textContent = "";
     },
-    onRuntimeInitialized: function () { page.started = true; },
+    onRuntimeInitialized: function () {
+      page.started = true;
+      page.startedMs = performance.now();
+    },
   };
 
   // Hidden (another app, another tab, the tab closing): the game pauses and writes everything to

@@ -38,6 +38,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if len(args) > 1 and str(args[1]).startswith(("4", "5")):
             sys.stderr.write("%s %s\n" % (self.address_string(), fmt % args))
 
+    @classmethod
+    def compress(cls, target):
+        """The file's gzip form, made once per version of the file."""
+        stat = target.stat()
+        cached = cls.gzipped.get(target)
+        if not cached or cached[0] != stat.st_mtime_ns or cached[1] != stat.st_size:
+            cached = (stat.st_mtime_ns, stat.st_size, gzip.compress(target.read_bytes(), 6, mtime=0))
+            cls.gzipped[target] = cached
+        return cached[2]
+
     def resolve(self):
         path = self.path.split("?", 1)[0].split("#", 1)[0]
         parts = [p for p in path.split("/") if p not in ("", ".")]
@@ -67,15 +77,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_header("Content-Length", "0")
             self.end_headers()
             return
-        data = target.read_bytes()
         suffix = target.suffix.lower()
         encoding = None
         if suffix in COMPRESSED and "gzip" in self.headers.get("Accept-Encoding", ""):
-            cached = self.gzipped.get(target)
-            if not cached or cached[0] != stat.st_mtime_ns or cached[1] != stat.st_size:
-                cached = (stat.st_mtime_ns, stat.st_size, gzip.compress(data, 6, mtime=0))
-                self.gzipped[target] = cached
-            data, encoding = cached[2], "gzip"
+            data, encoding = self.compress(target), "gzip"
+        else:
+            data = target.read_bytes()
         self.send_response(200)
         self.send_header("Content-Type", TYPES.get(suffix, "application/octet-stream"))
         if encoding:
@@ -115,6 +122,10 @@ def main():
     if not (args.dir / "index.html").is_file():
         sys.exit("serve: no web build in %s (./play --web builds it)" % args.dir)
     Handler.root = args.dir.resolve()
+    # Compressed before the first visit, which would otherwise wait for it.
+    for file in Handler.root.iterdir():
+        if file.is_file() and file.suffix.lower() in COMPRESSED:
+            Handler.compress(file)
     server = Server((args.host, args.port), Handler)
     port = server.server_address[1]
     shown = "localhost" if args.host in ("127.0.0.1", "localhost") else args.host

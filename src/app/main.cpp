@@ -17,6 +17,7 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
+#include "engine/ui/UiTestDriver.h"
 #include "engine/web/BrowserLoop.h"
 #endif
 #include "engine/ui/EventSystem.h"
@@ -139,6 +140,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* smokestack_scenario(const char* text
     if (!g_pageScenario) return "the game is not running";
     auto outcome = g_pageScenario->runText(text ? text : "");
     result = outcome.ok ? std::string() : outcome.failure();
+    return result.c_str();
+}
+
+// Where the object at PATH is drawn, as "X Y" in the page's pixels from the canvas's top left
+// corner (the browser tests tap there); "" when it is missing or off screen.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* smokestack_screen_point(const char* path) {
+    static std::string result;
+    result.clear();
+    eng::Engine* engine = eng::browserEngine();
+    if (!engine || !path) return result.c_str();
+    auto point = eng::UiTestDriver(*engine).screenCenter(path);
+    if (!point) return result.c_str();
+    const eng::Screen& screen = engine->screen();
+    const float ratio = screen.dpiScale > 0 ? screen.dpiScale : 1;
+    result = eng::format("{0} {1}", point->x / ratio,
+                         (static_cast<float>(screen.height) - point->y) / ratio);
     return result.c_str();
 }
 #endif

@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Files.h"
+#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
 #include "engine/sdl/SdlBackend.h"
@@ -25,6 +27,7 @@ struct Loop {
     SdlBackend* window = nullptr;
     double lastFrameMs = -1;  // < 0: the next frame is the first after a start or a pause
     std::vector<double> frameMs;
+    std::vector<double> measured;  // for smokestack_frame_times
     bool firstFrameAnnounced = false;
     bool frameTimesPrinted = false;
     std::uint64_t syncedPrefWrites = 0;
@@ -59,6 +62,7 @@ void frame(void*) {
             if (Module.smokestackFirstFrame) Module.smokestackFirstFrame();
         });
     }
+    if (drawn > 1 && loop.measured.size() < 100000) loop.measured.push_back(workMs);
     // The first frame builds the scene and rasterises the sprites: it counts apart.
     if (loop.options.frameTimes && drawn > 1 && !loop.frameTimesPrinted)
         loop.frameMs.push_back(workMs);
@@ -96,6 +100,23 @@ void runInBrowser(std::unique_ptr<Engine> engine, const WindowOptions& options,
 }
 
 }  // namespace eng
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* smokestack_frame_times(int restart) {
+    static std::string result;
+    result.clear();
+    if (!eng::g_loop) return result.c_str();
+    std::vector<double>& ms = eng::g_loop->measured;
+    if (!ms.empty()) {
+        std::vector<double> sorted = ms;
+        std::sort(sorted.begin(), sorted.end());
+        const auto at = [&](double q) {
+            return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(q * sorted.size()))];
+        };
+        result = eng::format("{0} {1} {2} {3}", sorted.size(), at(0.5), at(0.9), sorted.back());
+    }
+    if (restart) ms.clear();
+    return result.c_str();
+}
 
 extern "C" EMSCRIPTEN_KEEPALIVE void smokestack_page_visibility(int hidden) {
     using namespace eng;

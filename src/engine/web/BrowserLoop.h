@@ -26,3 +26,8 @@ Engine* browserEngine();
 // 0 when it is shown again. Hidden pauses the game and writes everything to the browser's
 // storage at once; shown resumes it, which replays the time away.
 extern "C" void smokestack_page_visibility(int hidden);
+
+// The work of each frame drawn since the start or the last restart (ms, the wait for the next
+// animation frame left out) as "COUNT MEDIAN P90 WORST", or "" before any; restart != 0 starts
+// counting anew (the browser tests measure a scene with this).
+extern "C" const char* smokestack_frame_times(int restart);
