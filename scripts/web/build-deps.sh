@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the web build's libraries for WebAssembly with Debian's emscripten, from the Debian
 # source packages that scripts/web/setup-web.sh fetched into build/web-deps/src, and installs
-# them into build/web-deps/prefix. Each library is built once: a stamp named after this script's
-# content and the source folder marks it done, so an edit of the recipe rebuilds what it changed.
+# them into build/web-deps/prefix. Each library is built once: a stamp named after its recipe
+# marks it done, so an edit of a recipe rebuilds that library only.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -19,7 +19,6 @@ export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 # Release code, the same exception model as the game (muparser throws), no threads.
 export CFLAGS="-O2"
 export CXXFLAGS="-O2 -fexceptions"
-RECIPE="$(sha1sum "${BASH_SOURCE[0]}" | cut -c1-12)"
 
 source_dir() {  # the unpacked folder of a Debian source package
     local dir
@@ -28,15 +27,17 @@ source_dir() {  # the unpacked folder of a Debian source package
     echo "$dir"
 }
 
-# build NAME COMMAND...: runs the recipe once per recipe version and source folder, with its
-# output in a log that is shown when it fails.
+# build NAME: runs the recipe (the function NAME) once per version of it, of the shared steps and
+# flags and of the source folder, with its output in a log that is shown when it fails.
 build() {
     local name="$1"
-    shift
-    local stamp="$PREFIX/.built-$name-$RECIPE"
+    local recipe
+    recipe="$( (declare -f "$name" cmake_lib source_dir; echo "$CFLAGS $CXXFLAGS"
+                ls -d "$SRC"/*/ 2>/dev/null) | sha1sum | cut -c1-12)"
+    local stamp="$PREFIX/.built-$name-$recipe"
     [[ -f "$stamp" ]] && return 0
     echo "build-deps: building $name for the web (once; log in ${LOGS#"$ROOT"/}/$name.log)" >&2
-    if ! ("$@") >"$LOGS/$name.log" 2>&1; then
+    if ! ("$name") >"$LOGS/$name.log" 2>&1; then
         tail -40 "$LOGS/$name.log" >&2
         echo "build-deps: building $name failed" >&2
         exit 1
@@ -122,11 +123,16 @@ nlohmann_json() {
     cp -r /usr/include/nlohmann "$PREFIX/include/nlohmann"
 }
 
-build sdl2 sdl2
-build freetype freetype
-build sdl2_image sdl2_image
-build sdl2_ttf sdl2_ttf
-build sdl2_mixer sdl2_mixer
-build muparser muparser
-build sqlite3 sqlite3
-build nlohmann_json nlohmann_json
+# Independent libraries build side by side (their configure steps run one compiler call at a
+# time); the SDL add-ons need SDL2 and FreeType.
+build_all() {
+    local pids=() failed=0
+    for name in "$@"; do
+        build "$name" &
+        pids+=($!)
+    done
+    for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+    ((failed == 0)) || exit 1
+}
+build_all sdl2 freetype muparser sqlite3 nlohmann_json
+build_all sdl2_image sdl2_ttf sdl2_mixer
