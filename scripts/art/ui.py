@@ -227,6 +227,17 @@ def album():
     return s
 
 
+def skills():
+    """The skill tree: a ladder of three rungs climbing to a star."""
+    s = icon()
+    s.rect(30, 20, 12, 96, 5, C["tan"])
+    s.rect(86, 20, 12, 96, 5, C["tan"])
+    for y in (40, 66, 92):
+        s.rect(36, y, 56, 10, 4, C["brown"])
+    s.poly(star_points(64, 22, 20, 5), C["gold"])
+    return s
+
+
 def sound(on):
     s = icon()
     s.path("M14 48 L38 48 L66 20 L66 108 L38 80 L14 80Z", C["white"])
@@ -406,6 +417,17 @@ def board():
     return s
 
 
+def collection_slot():
+    """The frame behind one product of the collection album."""
+    w = h = 128
+    s = Svg(w, h, stroke=5)
+    s.rect(4, 8, w - 8, h - 10, 22, FLAT(dark(C["sand"], 0.25)))
+    s.rect(4, 4, w - 8, h - 12, 22, FLAT(C["sand"]))
+    s.rect(14, 14, w - 28, h - 32, 14, FLAT(light(C["sand"], 0.5)), line=False)
+    s.rect(4, 4, w - 8, h - 12, 22, None)
+    return s
+
+
 def popup_header():
     w, h = 480, 100
     s = Svg(w, h, stroke=6)
@@ -490,6 +512,7 @@ def sprites():
         ("wheel.svg", wheel()),
         ("managers.svg", manager()),
         ("collection.svg", album()),
+        ("skills.svg", skills()),
         ("sound_on.svg", sound(True)),
         ("sound_off.svg", sound(False)),
         ("music.svg", music()),
@@ -510,6 +533,7 @@ def sprites():
         ("counter.svg", counter()),
         ("popup_header.svg", popup_header()),
         ("board.svg", board()),
+        ("collection_slot.svg", collection_slot()),
         ("switch_track_on.svg", switch_track(True)),
         ("switch_track_off.svg", switch_track(False)),
         ("switch_knob.svg", switch_knob()),

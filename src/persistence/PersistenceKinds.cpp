@@ -56,8 +56,9 @@ void registerPersistenceKinds(content::ContentRegistry& registry) {
             if (!values[i]) continue;
             auto saveable = std::dynamic_pointer_cast<ISaveable>(values[i]);
             if (!saveable) {
+                const Authored& kind = *values[i];
                 r.fieldError("keptValues", "entry " + std::to_string(i) + " is a " +
-                                               content::kindName(typeid(*values[i])) +
+                                               content::kindName(typeid(kind)) +
                                                ", which cannot be kept across a reset");
                 continue;
             }

@@ -24,9 +24,10 @@ IAccessorPtr<T*> readAccessor(content::ObjectReader& reader, std::string_view fi
     if (auto acc = std::dynamic_pointer_cast<IAccessor<T*>>(any)) return acc;
     if (auto target = std::dynamic_pointer_cast<T>(any))
         return std::make_shared<Accessible<T>>(target);
+    const Authored& found = *any;
     reader.fieldError(field, "expected " + content::kindName(typeid(T)) +
                                  " or an accessor to one, found " +
-                                 content::kindName(typeid(*any)));
+                                 content::kindName(typeid(found)));
     return nullptr;
 }
 

@@ -33,9 +33,18 @@ void FactoryData::UpdateMaxFloorCount(int currentFloorCount) {
 void FactoryData::FillProducts() {
     if (products.empty()) return;
     std::vector<eng::PrefabPtr> filled(PRODUCTS_PER_FACTORY);
-    for (int i = 0; i < PRODUCTS_PER_FACTORY; ++i)
+    std::vector<std::string> sprites(PRODUCTS_PER_FACTORY);
+    for (int i = 0; i < PRODUCTS_PER_FACTORY; ++i) {
         filled[i] = products[i % products.size()];
+        if (!productSprites.empty()) sprites[i] = productSprites[i % productSprites.size()];
+    }
     products = std::move(filled);
+    productSprites = std::move(sprites);
+}
+
+eng::SpritePtr FactoryData::productIcon(std::size_t index) const {
+    if (index >= productSprites.size() || productSprites[index].empty()) return nullptr;
+    return eng::SpriteLibrary::shared().get(productSprites[index]);
 }
 
 }  // namespace smokestack

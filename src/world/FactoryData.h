@@ -27,6 +27,7 @@ public:
     // Product templates, one per floor (repeated from the start past the end). A template's
     // name is its product's name.
     std::vector<eng::PrefabPtr> products;
+    std::vector<std::string> productSprites;  // each product's picture (path), in that order
     eng::Color color;
     std::string logoPath;       // sprite under the content folder; empty: none
     eng::Ref<Factory> factory;  // the factory built as this kind right now
@@ -40,6 +41,8 @@ public:
     void UpdateMaxFloorCount(int currentFloorCount);
     // Makes `products` PRODUCTS_PER_FACTORY long, repeating the authored list.
     void FillProducts();
+    // The picture of product `index` (null without one).
+    eng::SpritePtr productIcon(std::size_t index) const;
 
 private:
     PersistentInt& maxFloorCountField();

@@ -57,7 +57,8 @@ void addFloorAccessor(content::ContentRegistry& registry, const std::string& tag
 }
 
 // "products": ["Bolt", {"name": "Gear", "sprite": "art/products/gear.svg"}, ...]
-std::vector<eng::PrefabPtr> readProducts(ObjectReader& r) {
+// The pictures of the products go to `sprites`, in the same order (empty: a plain shape).
+std::vector<eng::PrefabPtr> readProducts(ObjectReader& r, std::vector<std::string>& sprites) {
     std::vector<eng::PrefabPtr> out;
     const Json* j = r.raw("products");
     if (!j || j->is_null()) return out;
@@ -85,6 +86,7 @@ std::vector<eng::PrefabPtr> readProducts(ObjectReader& r) {
             continue;
         }
         out.push_back(Product::MakeTemplate(art));
+        sprites.push_back(art.sprite);
     }
     return out;
 }
@@ -195,7 +197,7 @@ void registerAssets(content::ContentRegistry& registry) {
         });
     registry.add<FactoryData>("FactoryData", [](FactoryData& d, ObjectReader& r) {
         d.price = r.object<IValue>("price");
-        d.products = readProducts(r);
+        d.products = readProducts(r, d.productSprites);
         d.color = readColor(r, "color", eng::Color{});
         d.logoPath = r.text("logo");
     });

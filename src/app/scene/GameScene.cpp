@@ -2,6 +2,7 @@
 
 #include "app/scene/AudioScene.h"
 #include "app/scene/AwayGainsScene.h"
+#include "app/scene/ProgressionScreens.h"
 #include "app/scene/StorageWarningScene.h"
 #include "app/scene/TimeMachineScene.h"
 #include "app/scene/WorldScene.h"
@@ -120,6 +121,7 @@ void buildGameScene(eng::Scene& scene, const content::Content& content,
     buildWorld(scene, content);
     buildTimeMachine(scene, content);
     buildHud(scene, content);
+    buildProgressionScreens(scene, content);
     buildAwayGains(scene, content);
     buildStorageWarning(scene);
 }

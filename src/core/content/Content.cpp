@@ -120,7 +120,8 @@ std::shared_ptr<Authored> ContentContext::readValue(
         if (!text.empty() && text[0] == '@') {
             made = resolve(std::string_view(text).substr(1), path);
             if (!made) return nullptr;
-            found = "'" + text + "' (" + kindName(typeid(*made)) + ")";
+            const Authored& kind = *made;
+            found = "'" + text + "' (" + kindName(typeid(kind)) + ")";
         } else {
             found = "a text";
             if (const ContentRegistry::Kind* kind = registry_.find(textLiteralKind)) {
@@ -139,7 +140,8 @@ std::shared_ptr<Authored> ContentContext::readValue(
             }
             made = resolve(ref->get<std::string>(), path);
             if (!made) return nullptr;
-            found = "'@" + ref->get<std::string>() + "' (" + kindName(typeid(*made)) + ")";
+            const Authored& kind = *made;
+            found = "'@" + ref->get<std::string>() + "' (" + kindName(typeid(kind)) + ")";
         } else {
             made = readInline(value, path);
             if (!made) return nullptr;

@@ -9,6 +9,7 @@
 #include "effects/ValueEffectKinds.h"
 #include "persistence/PersistenceKinds.h"
 #include "progression/AgeKinds.h"
+#include "progression/ProgressionKinds.h"
 #include "ui/UiKinds.h"
 #include "ui/views/ViewKinds.h"
 #include "values/MappingKinds.h"
@@ -30,6 +31,7 @@ void registerGameKinds(ContentRegistry& registry) {
     registerPersistenceKinds(registry);
     registerWorldKinds(registry);
     registerAgeKinds(registry);
+    registerProgressionKinds(registry);
     registerViewKinds(registry);
     registerUiKinds(registry);
     registerAutoPlayKinds(registry);

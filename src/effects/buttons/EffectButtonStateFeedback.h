@@ -74,7 +74,7 @@ private:
     // without one logs an error.
     IEffectStateContainer* container(bool report) {
         if (IEffectStateContainer* c = effectButtonView.get()) return c;
-        effectButtonView = gameObject().template getComponent<IEffectStateContainer>();
+        effectButtonView = this->gameObject().template getComponent<IEffectStateContainer>();
         if (IEffectStateContainer* c = effectButtonView.get()) return c;
         if (report && !reportedMissing_) {
             eng::log::errorf("{0} on \"{1}\" has no effect state to show", feedbackName(), name());
