@@ -73,9 +73,8 @@ int main(int argc, char** argv) {
     eng::WorldRenderer::install(engine);
     smokestack::scene::GameSceneOptions options;
     options.infiniteMoney = true;
-    engine.loadScene([&](eng::Scene& scene) {
-        smokestack::scene::buildGameScene(scene, *content, options);
-    });
+    engine.loadScene(
+        [&](eng::Scene& scene) { smokestack::scene::buildGameScene(scene, *content, options); });
     smokestack::ScenarioRunner runner(engine, content.get());
     auto result = runner.runText(*script);
     if (!result.ok) {

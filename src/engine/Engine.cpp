@@ -96,7 +96,8 @@ void Engine::runFor(double seconds, double dt) {
     double end = time_.timeAsDouble() + seconds;
     // A frozen clock (time scale 0) would never get there; count frames instead.
     long long maxFrames = static_cast<long long>(seconds / dt) + 1;
-    for (long long i = 0; i < maxFrames * 1000 && time_.timeAsDouble() < end - 1e-9 && !quitting_; ++i) {
+    for (long long i = 0; i < maxFrames * 1000 && time_.timeAsDouble() < end - 1e-9 && !quitting_;
+         ++i) {
         step(dt);
         if (time_.timeScale() <= 0 && i >= maxFrames) break;
     }

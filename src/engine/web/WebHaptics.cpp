@@ -42,8 +42,9 @@ Pattern patternOf(HapticKind kind) {
 // zeros are left out of the pattern.
 EM_JS(void, vibrate, (int on1, int off1, int on2, int off2, int on3), {
     if (typeof navigator == "undefined" || typeof navigator.vibrate != "function") return;
-    var pattern = [on1, off1, on2, off2, on3];
-    while (pattern.length > 1 && pattern[pattern.length - 1] <= 0) pattern.pop();
+    var pattern = [ on1, off1, on2, off2, on3 ];
+    while (pattern.length > 1 && pattern[pattern.length - 1] <= 0)
+        pattern.pop();
     try {
         navigator.vibrate(pattern);
     } catch (e) {
