@@ -16,9 +16,11 @@ mkdir -p "$PREFIX" "$WORK" "$LOGS"
 # Debian's emscripten runs its JavaScript tools with the node modules of Debian's packages.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 
-# Release code, the same exception model as the game (muparser throws), no threads.
-export CFLAGS="-O2"
-export CXXFLAGS="-O2 -fexceptions"
+# Release code (the build type's -O3), the same exception model as the game (muparser throws),
+# no threads. No optimisation flags in CFLAGS: the configure checks would link every test
+# program optimised, which takes them several times as long.
+unset CFLAGS LDFLAGS
+export CXXFLAGS="-fexceptions"
 
 source_dir() {  # the unpacked folder of a Debian source package
     local dir
@@ -32,7 +34,7 @@ source_dir() {  # the unpacked folder of a Debian source package
 build() {
     local name="$1"
     local recipe
-    recipe="$( (declare -f "$name" cmake_lib source_dir; echo "$CFLAGS $CXXFLAGS"
+    recipe="$( (declare -f "$name" cmake_lib source_dir; echo "$CXXFLAGS"
                 ls -d "$SRC"/*/ 2>/dev/null) | sha1sum | cut -c1-12)"
     local stamp="$PREFIX/.built-$name-$recipe"
     [[ -f "$stamp" ]] && return 0

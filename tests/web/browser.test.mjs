@@ -71,6 +71,14 @@ async function launchBrowser() {
 async function phonePage(browser, log) {
   const page = await browser.newPage();
   await page.emulate({ viewport: PHONE, userAgent: PHONE_AGENT });
+  // The phone's vibration motor: the patterns the page asks for.
+  await page.evaluateOnNewDocument(() => {
+    window.vibrations = [];
+    Object.defineProperty(Navigator.prototype, "vibrate", {
+      configurable: true,
+      value: (pattern) => { window.vibrations.push(pattern); return true; },
+    });
+  });
   page.on("console", (message) => log.push(message.text()));
   page.on("pageerror", (error) => log.push("page error: " + error.message));
   return page;
@@ -237,8 +245,11 @@ describe("the web build on a phone's screen", () => {
     await offline.close();
   });
 
-  test("a tap builds the first factory", async () => {
+  test("a tap builds the first factory, and starts the sound", async () => {
+    // Browsers keep a page silent until it is touched.
+    assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), "suspended");
     await tap(page, "Lots/Lot0/BuildButton");
+    await page.waitForFunction(() => Module.SDL2.audioContext.state === "running", { timeout: 5000 });
     await animationFrames(page, 20);
     await expectScenario(page, "expect-visible WorldPopups/FactoryPopup/Container/Panel/Buttons/Factory0");
     await screenshot(page, "3-factory-choice");
@@ -247,6 +258,10 @@ describe("the web build on a phone's screen", () => {
     await expectScenario(page, "expect-pref LotFactoryIndex_0 = 0\nexpect-hidden Lots/Lot0/BuildButton\n" +
                                "expect-visible Lots/Lot0/Factory/Floors/Floor0");
     await screenshot(page, "4-first-factory");
+    // Each press buzzes briefly (the light impact).
+    const vibrations = await page.evaluate(() => window.vibrations);
+    assert.ok(vibrations.length >= 2, `vibrations: ${JSON.stringify(vibrations)}`);
+    assert.deepEqual(vibrations[0], [10]);
   });
 
   test("a drag switches lots, and back", async () => {
