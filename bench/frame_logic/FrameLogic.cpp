@@ -3,10 +3,13 @@
 // that the desktop build and the web build (WebAssembly, run in the browser by tests/web) can
 // be compared on the same machine.
 //
-//   smokestack_frame_logic [--content DIR] [--scenario FILE] [--frames N]
+//   smokestack_frame_logic [--content DIR] [--scenario FILE] [--frames N] [--rounds R]
 //
 // The scenario (bench/frame_logic/first_factory_full.txt) builds the scene with every price
-// affordable; the measured frames follow 120 frames of warm-up.
+// affordable; the measured frames follow 120 frames of warm-up. Of R rounds (10) of N frames
+// (600) the fastest is printed: what else runs on the machine only ever slows a round down.
+// (In the browser the page must be cross-origin isolated for a clock that reads to
+// microseconds; otherwise it reads to a tenth of a millisecond.)
 
 #include <algorithm>
 #include <chrono>
@@ -40,7 +43,8 @@ int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
     scenario = "/bench/first_factory_full.txt";
 #endif
-    int frames = 3000;
+    int frames = 600;
+    int rounds = 10;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--content")
@@ -49,6 +53,8 @@ int main(int argc, char** argv) {
             scenario = argv[i + 1];
         else if (option == "--frames")
             frames = std::max(1, std::atoi(argv[i + 1]));
+        else if (option == "--rounds")
+            rounds = std::max(1, std::atoi(argv[i + 1]));
     }
     const auto contentDir = smokestack::resolveContentDir(contentOption);
     eng::SpriteLibrary::shared().setRoot(contentDir);
@@ -86,21 +92,29 @@ int main(int argc, char** argv) {
     using Clock = std::chrono::steady_clock;
     for (int i = 0; i < 120; ++i)
         engine.step(1.0 / 60);
-    std::vector<double> ms;
-    ms.reserve(static_cast<std::size_t>(frames));
-    const auto all = Clock::now();
-    for (int i = 0; i < frames; ++i) {
-        const auto start = Clock::now();
-        engine.step(1.0 / 60);
-        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    std::vector<double> best;
+    double bestTotal = 0;
+    for (int round = 0; round < rounds; ++round) {
+        std::vector<double> ms;
+        ms.reserve(static_cast<std::size_t>(frames));
+        const auto all = Clock::now();
+        for (int i = 0; i < frames; ++i) {
+            const auto start = Clock::now();
+            engine.step(1.0 / 60);
+            ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
+        const double total = std::chrono::duration<double, std::milli>(Clock::now() - all).count();
+        std::sort(ms.begin(), ms.end());
+        if (best.empty() || total < bestTotal) {
+            best = std::move(ms);
+            bestTotal = total;
+        }
     }
-    const double total = std::chrono::duration<double, std::milli>(Clock::now() - all).count();
     const std::size_t products = engine.scene().findAll<smokestack::Product>().size();
-    std::sort(ms.begin(), ms.end());
     std::printf(
-        "frame logic: %d frames of the first factory complete with %zu products: median %.3f ms, "
-        "90th percentile %.3f ms, mean %.3f ms\n",
-        frames, products, at(ms, 0.5), at(ms, 0.9), total / frames);
+        "frame logic: %d frames of the first factory complete with %zu products (best of %d "
+        "rounds): median %.3f ms, 90th percentile %.3f ms, mean %.3f ms\n",
+        frames, products, rounds, at(best, 0.5), at(best, 0.9), bestTotal / frames);
     std::fflush(stdout);
     engine.quit();
     return EXIT_SUCCESS;

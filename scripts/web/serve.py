@@ -5,7 +5,8 @@ gzip for browsers that take it, and revalidated on every load (so a new build is
 Prints the address, then serves until stopped with Ctrl-C.
     scripts/web/serve.py [--dir DIR] [--host ADDRESS] [--port N]
 --host 127.0.0.1 (the default) serves this machine only; --host 0.0.0.0 also phones on the same
-network. --port 0 takes a free port."""
+network. --port 0 takes a free port; --isolated makes the pages cross-origin isolated (the
+browser's clock then reads to microseconds: for measurements)."""
 import argparse
 import gzip
 import http.server
@@ -31,6 +32,7 @@ COMPRESSED = {".html", ".js", ".wasm", ".data", ".webmanifest", ".json", ".svg",
 
 class Handler(http.server.BaseHTTPRequestHandler):
     root: Path = Path(".")
+    isolated = False
     gzipped: dict = {}  # path -> (mtime, size, compressed bytes)
     protocol_version = "HTTP/1.1"
 
@@ -93,6 +95,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send_header("ETag", tag)
         self.send_header("Last-Modified", formatdate(stat.st_mtime, usegmt=True))
         self.send_header("X-Content-Type-Options", "nosniff")
+        if self.isolated:
+            self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+            self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
         self.end_headers()
         if body:
             self.wfile.write(data)
@@ -118,10 +123,12 @@ def main():
     parser.add_argument("--dir", type=Path, default=default_dir)
     parser.add_argument("--host", default="127.0.0.1")
     parser.add_argument("--port", type=int, default=8080)
+    parser.add_argument("--isolated", action="store_true")
     args = parser.parse_args()
     if not (args.dir / "index.html").is_file():
         sys.exit("serve: no web build in %s (./play --web builds it)" % args.dir)
     Handler.root = args.dir.resolve()
+    Handler.isolated = args.isolated
     # Compressed before the first visit, which would otherwise wait for it.
     for file in Handler.root.iterdir():
         if file.is_file() and file.suffix.lower() in COMPRESSED:
