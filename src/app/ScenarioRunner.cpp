@@ -60,7 +60,7 @@ bool toNumberWithin(const std::string& text, double lowest, double highest, doub
 constexpr long kMaxFrames = 10'000'000;   // about 46 hours at 60 frames a second
 constexpr long kMaxSeconds = 10'000'000;  // about 116 days of game time
 constexpr long kMaxPixels = 1'000'000;
-constexpr auto kMaxShift = static_cast<long>(eng::UtcClock::kMaxShiftSeconds);
+constexpr auto kMaxShift = static_cast<long long>(eng::UtcClock::kMaxShiftSeconds);
 
 // How each step is written: its words (the step included), and its form for faults.
 struct StepForm {

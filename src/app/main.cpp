@@ -15,10 +15,21 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/sdl/WindowApp.h"
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "engine/ui/UiTestDriver.h"
+#include "engine/web/BrowserLoop.h"
+#endif
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRenderer.h"
 
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// The page's test hook (smokestack_scenario): scenario lines run on the running game.
+std::unique_ptr<smokestack::ScenarioRunner> g_pageScenario;
+#endif
 
 int checkContent(const std::filesystem::path& folder) {
     auto dir = smokestack::resolveContentDir(folder);
@@ -64,7 +75,8 @@ int run(const smokestack::Options& options) {
         }
         config.backend = std::move(backend);
     }
-    eng::Engine engine(std::move(config));
+    auto enginePtr = std::make_unique<eng::Engine>(std::move(config));
+    eng::Engine& engine = *enginePtr;
     engine.time().setTimeScale(static_cast<float>(options.timeScale));
     // House ads are cards on screen (headless too, where a scenario can close them); flaky
     // loads show their ads as cards only in a window.
@@ -84,8 +96,9 @@ int run(const smokestack::Options& options) {
 
     smokestack::scene::GameSceneOptions sceneOptions;
     sceneOptions.infiniteMoney = options.infiniteMoney;
-    engine.loadScene([&](eng::Scene& scene) {
-        smokestack::scene::buildGameScene(scene, *content, sceneOptions);
+    // Kept for reloads of the scene, which may come after this function returned (in a page).
+    engine.loadScene([gameContent = content.get(), sceneOptions](eng::Scene& scene) {
+        smokestack::scene::buildGameScene(scene, *gameContent, sceneOptions);
     });
     if (engine.storage().kept())
         eng::log::infof("Smokestack running; data in {0}", engine.dataDir().string());
@@ -109,13 +122,49 @@ int run(const smokestack::Options& options) {
     } else if (options.headless) {
         engine.runFor(options.simSeconds.value_or(0));
     } else {
+#ifdef __EMSCRIPTEN__
+        // The browser runs the frames from here on, after main has returned.
+        g_pageScenario = std::make_unique<smokestack::ScenarioRunner>(engine, content.get());
+        eng::runInBrowser(std::move(enginePtr), window, std::shared_ptr<void>(std::move(content)));
+        return EXIT_SUCCESS;
+#else
         status = eng::runWindowed(engine, window);
+#endif
     }
     engine.quit();
     return status;
 }
 
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+// Runs scenario lines (README: Scenarios) on the game running in the page, between two of its
+// frames: the browser tests' way to check what the game holds. Returns "" when every line held,
+// else the failure ("line N: ..."). The text returned stays valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* smokestack_scenario(const char* text) {
+    static std::string result;
+    if (!g_pageScenario) return "the game is not running";
+    auto outcome = g_pageScenario->runText(text ? text : "");
+    result = outcome.ok ? std::string() : outcome.failure();
+    return result.c_str();
+}
+
+// Where the object at PATH is drawn, as "X Y" in the page's pixels from the canvas's top left
+// corner (the browser tests tap there); "" when it is missing or off screen.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* smokestack_screen_point(const char* path) {
+    static std::string result;
+    result.clear();
+    eng::Engine* engine = eng::browserEngine();
+    if (!engine || !path) return result.c_str();
+    auto point = eng::UiTestDriver(*engine).screenCenter(path);
+    if (!point) return result.c_str();
+    const eng::Screen& screen = engine->screen();
+    const float ratio = screen.dpiScale > 0 ? screen.dpiScale : 1;
+    result = eng::format("{0} {1}", point->x / ratio,
+                         (static_cast<float>(screen.height) - point->y) / ratio);
+    return result.c_str();
+}
+#endif
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

@@ -117,8 +117,9 @@ void Engine::runFor(double seconds, double dt) {
     if (dt <= 0) dt = 1.0 / 60.0;
     double end = time_.timeAsDouble() + seconds;
     // A frozen clock (time scale 0, or paused) would never get there; count frames instead.
-    long maxFrames = static_cast<long>(seconds / dt) + 1;
-    for (long i = 0; i < maxFrames * 1000 && time_.timeAsDouble() < end - 1e-9 && !quitting_; ++i) {
+    long long maxFrames = static_cast<long long>(seconds / dt) + 1;
+    for (long long i = 0; i < maxFrames * 1000 && time_.timeAsDouble() < end - 1e-9 && !quitting_;
+         ++i) {
         step(dt);
         // Paused, the game clock stands still too.
         if ((time_.timeScale() <= 0 || paused_) && i >= maxFrames) break;

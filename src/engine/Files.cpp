@@ -26,6 +26,8 @@ std::string describeErrno(std::string_view what, const std::filesystem::path& p,
     return out;
 }
 
+std::atomic<std::uint64_t> g_writes{0};
+
 void setError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
 }
@@ -138,11 +140,18 @@ bool writeAllTextAtomic(const std::filesystem::path& p, std::string_view text, s
     if (closed != 0) return fail("Cannot close", temp);
     if (::rename(temp.c_str(), p.c_str()) != 0) return fail("Cannot replace", p);
     syncFolder(folder);
+    ++g_writes;
     return true;
 }
 
 bool remove(const std::filesystem::path& p) {
-    return !p.empty() && ::unlink(p.c_str()) == 0;
+    if (p.empty() || ::unlink(p.c_str()) != 0) return false;
+    ++g_writes;
+    return true;
+}
+
+std::uint64_t writeCount() {
+    return g_writes.load();
 }
 
 std::filesystem::path badCopyPath(const std::filesystem::path& file,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
@@ -22,6 +23,9 @@ bool writeAllTextAtomic(const std::filesystem::path& p, std::string_view text,
                         std::string* error = nullptr);
 // True when a file was removed; false when there was none or it could not be removed.
 bool remove(const std::filesystem::path& p);
+// Files replaced or removed by the two calls above so far (the web page copies the data folder to
+// the browser's storage when it changes).
+std::uint64_t writeCount();
 // A name for a copy of an unreadable `file` that no file has yet: "<file>.<UTC time>.bad", e.g.
 // "Save.Data.20250314-093005.bad", with "-2", "-3", ... after the time when that is taken. Each
 // suffix of `companions` is free too after the name (e.g. "-wal" for "<name>-wal"), so a file

@@ -245,6 +245,7 @@ void PrefsStore::flush() {
             log::infof("Preferences written to {0} again", file_.string());
             reportedWriteFailure_ = false;
         }
+        ++diskWrites_;
     }
     // Deleted entries stay as tombstones so slots handed out keep pointing at them.
     for (Map::value_type* node : dirtyEntries_)

@@ -93,6 +93,9 @@ public:
     const std::string& problem() const { return problem_; }
     // True from a failed flush until one succeeds again.
     bool writeFailing() const { return reportedWriteFailure_; }
+    // Flushes that wrote changes to the database file so far (the web page copies the file to
+    // the browser's storage after each).
+    std::uint64_t diskWrites() const { return diskWrites_; }
 
     // Flushes, then writes a consistent copy of the database to `target` (SQLite's online
     // backup, through a temporary file). False, with the reason, for a memory-only store.
@@ -161,6 +164,7 @@ private:
     double lastCheckAt_ = 0;
     std::string problem_;
     bool reportedWriteFailure_ = false;
+    std::uint64_t diskWrites_ = 0;
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;

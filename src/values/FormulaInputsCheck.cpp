@@ -57,12 +57,14 @@ void checkFormulaAtInputs(content::ContentContext& context, const MappingFunctio
         if (std::isinf(result) && infinite == count) infinite = i;
     }
     std::size_t dividedByZero = count;
+#ifdef FE_DIVBYZERO  // WebAssembly keeps no floating-point flags: the desktop's check tells
     if (infinite < notANumber && std::fetestexcept(FE_DIVBYZERO))
         for (std::size_t i = infinite; i < notANumber && dividedByZero == count; ++i) {
             std::feclearexcept(FE_ALL_EXCEPT);
             if (std::isinf(evaluate(inputs[i])) && std::fetestexcept(FE_DIVBYZERO))
                 dividedByZero = i;
         }
+#endif
     auto where = [&](std::size_t i) {
         return (input ? " at " + inputName + " " + eng::toText(inputs[i]) : "") + given;
     };

@@ -13,6 +13,9 @@ namespace {
 // as in containers and on build machines: trying would only fill the log with the sound
 // libraries' complaints.
 bool soundMayWork() {
+#ifdef __EMSCRIPTEN__
+    return true;  // the browser's own (the sound starts with the first touch)
+#else
     if (std::getenv("SDL_AUDIODRIVER")) return true;
     std::error_code ec;
     if (std::filesystem::exists("/dev/snd", ec)) return true;
@@ -22,7 +25,14 @@ bool soundMayWork() {
             if (std::filesystem::exists(dir / server, ec)) return true;
     }
     return std::getenv("PULSE_SERVER") != nullptr;
+#endif
 }
+
+#ifdef __EMSCRIPTEN__
+constexpr bool kDecodeOnFirstPlay = true;
+#else
+constexpr bool kDecodeOnFirstPlay = false;
+#endif
 
 }  // namespace
 
@@ -95,8 +105,10 @@ Mix_Chunk* SdlAudio::chunk(const std::string& path) {
 }
 
 bool SdlAudio::loadSound(const std::string& path) {
-    // Without a device the clip is only looked for.
-    if (!open_) {
+    // Without a device the clip is only looked for. In a web page it is decoded when it first
+    // plays: the device runs at the browser's rate, so each clip is converted, which would hold
+    // up the first frame.
+    if (!open_ || kDecodeOnFirstPlay) {
         std::error_code ec;
         return std::filesystem::is_regular_file(contentDir_ / path, ec);
     }

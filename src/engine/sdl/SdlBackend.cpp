@@ -11,7 +11,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/WorldRenderer.h"
+#ifndef __EMSCRIPTEN__
 #include "engine/sdl/DesktopNotifications.h"
+#endif
 #include "engine/sdl/DrawListRenderer.h"
 #include "engine/sdl/FontSet.h"
 #include "engine/sdl/Screenshot.h"
@@ -19,6 +21,9 @@
 #include "engine/sdl/SdlTextMetrics.h"
 #include "engine/sdl/SpriteTextures.h"
 #include "engine/sdl/TextRenderer.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/web/WebHaptics.h"
+#endif
 
 namespace eng {
 
@@ -114,6 +119,16 @@ std::uint64_t SdlBackend::hashFrame(const DrawList& list) {
 SdlBackend::SdlBackend(WindowOptions options)
     : options_(std::move(options)), libs_(SdlLibraries::acquire()), created_(Clock::now()) {
     lastInput_ = lastChange_ = created_;
+#ifdef __EMSCRIPTEN__
+    // In a web page: the canvas takes the size the page's style sheet gives it (times the
+    // device's pixel ratio), frames come at the browser's animation rate, and the page's own
+    // lifecycle pauses and resumes the game.
+    options_.fitToDisplay = false;
+    options_.vsync = false;
+    options_.resizable = true;
+    options_.pauseOnFocusLoss = false;
+    options_.pauseOnWindowEvents = false;
+#endif
     // Fingers arrive as finger events; the copies SDL makes of them as mouse events are
     // ignored, and the mouse makes no finger events.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -188,6 +203,9 @@ void SdlBackend::attach(Engine& engine) {
     fonts_ = std::make_shared<FontSet>(content);
     engine.setTextMetrics(std::make_unique<SdlTextMetrics>(fonts_));
     if (options_.audio) engine.setAudio(std::make_unique<SdlAudio>(content));
+#ifdef __EMSCRIPTEN__
+    engine.setHaptics(std::make_unique<WebHaptics>());
+#endif
     if (renderer_) {
         sprites_ = std::make_unique<SpriteTextures>(renderer_, content);
         text_ = std::make_unique<TextRenderer>(renderer_, fonts_, *sprites_);
@@ -204,7 +222,9 @@ void SdlBackend::attach(Engine& engine) {
         device.model = std::to_string(SDL_GetCPUCount()) + " CPUs, " +
                        std::to_string(SDL_GetSystemRAM()) + " MB";
     engine.setDevice(std::move(device));
+#ifndef __EMSCRIPTEN__
     engine.notifications().setPresenter(makeDesktopNotifications());
+#endif
 }
 
 void SdlBackend::updateScreen(Engine& engine) {
@@ -238,9 +258,14 @@ void SdlBackend::setPauseReason(Engine& engine, unsigned reason, bool on) {
     }
 }
 
+void SdlBackend::setPageHidden(Engine& engine, bool hidden) {
+    setPauseReason(engine, kHidden, hidden);
+}
+
 void SdlBackend::pollEvents(Engine& engine) {
     if (!renderer_) return;
-    bool focusPauses = options_.pauseOnFocusLoss && options_.frames <= 0;
+    const bool windowPauses = options_.pauseOnWindowEvents;
+    bool focusPauses = windowPauses && options_.pauseOnFocusLoss && options_.frames <= 0;
     Input& input = engine.input();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -261,17 +286,17 @@ void SdlBackend::pollEvents(Engine& engine) {
                         engine.requestQuit();
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
-                        setPauseReason(engine, kMinimized, true);
+                        if (windowPauses) setPauseReason(engine, kMinimized, true);
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_MAXIMIZED:
-                        setPauseReason(engine, kMinimized, false);
+                        if (windowPauses) setPauseReason(engine, kMinimized, false);
                         break;
                     case SDL_WINDOWEVENT_HIDDEN:
-                        setPauseReason(engine, kHidden, true);
+                        if (windowPauses) setPauseReason(engine, kHidden, true);
                         break;
                     case SDL_WINDOWEVENT_SHOWN:
-                        setPauseReason(engine, kHidden, false);
+                        if (windowPauses) setPauseReason(engine, kHidden, false);
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         if (focusPauses) setPauseReason(engine, kUnfocused, true);

@@ -37,6 +37,9 @@ public:
     void render(Engine& engine) override;
     double waitForNextFrame(Engine& engine) override;
     bool requestScreenshot(const std::filesystem::path& file) override;
+    // The page was hidden (true) or shown again: pauses or resumes the game like the window's
+    // own events do.
+    void setPageHidden(Engine& engine, bool hidden);
 
     // Outcome of the last screenshot: nullopt while none was taken since the request.
     std::optional<bool> screenshotResult() const { return screenshotResult_; }

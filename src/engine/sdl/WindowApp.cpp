@@ -9,9 +9,6 @@
 
 namespace eng {
 
-namespace {
-
-// "frames: N computed and drawn in a median X ms (90th percentile Y ms, worst Z ms)".
 void printFrameTimes(std::vector<double> ms, double firstFrameSeconds) {
     std::printf("first frame drawn %.1f ms after start\n", firstFrameSeconds * 1e3);
     if (ms.empty()) return;
@@ -23,9 +20,8 @@ void printFrameTimes(std::vector<double> ms, double firstFrameSeconds) {
         "frames: %zu computed and drawn in a median %.2f ms (90th percentile %.2f ms, "
         "worst %.2f ms)\n",
         ms.size(), at(0.5), at(0.9), ms.back());
+    std::fflush(stdout);
 }
-
-}  // namespace
 
 int runWindowed(Engine& engine, const WindowOptions& options) {
     auto* window = dynamic_cast<SdlBackend*>(&engine.backend());

@@ -19,6 +19,9 @@ struct WindowOptions {
     int idleFps = 10;
     // Losing the focus pauses the game like going to the background does.
     bool pauseOnFocusLoss = true;
+    // The window's own events (hidden, shown, minimised, focus) pause and resume the game. Off in
+    // a web page, whose lifecycle comes from the page itself (SdlBackend::setPageHidden).
+    bool pauseOnWindowEvents = true;
     bool audio = true;
     // With `frames` > 0: stop after that many drawn frames; with a screenshot file, the last
     // of them is saved there as a PNG.
