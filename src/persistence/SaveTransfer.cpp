@@ -42,7 +42,7 @@ SaveTransfer::Outcome refusal(const std::filesystem::path& file, const std::stri
     SaveTransfer::Outcome out;
     out.file = file;
     out.message = "Not imported: " + why + ". Nothing was changed.";
-    eng::log::error("Save import of " + file.string() + " refused: " + why);
+    eng::log::info("Save import of " + file.string() + " refused: " + why);
     return out;
 }
 

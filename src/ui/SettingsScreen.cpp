@@ -126,7 +126,7 @@ void notationRow(eng::GameObject& panel, const SettingsScreenStyle& style, float
     for (int i = 0; i < 3; ++i) {
         const auto notation = static_cast<NumberNotation>(i);
         eng::Button& b = labelledButton(row.gameObject(), style, names[i],
-                                        {-55.0f + 180.0f * static_cast<float>(i), 0}, {170, 100},
+                                        {-45.0f + 165.0f * static_cast<float>(i), 0}, {155, 100},
                                         "art/ui/button_grey.svg",
                                         NumberNotationSetting::sample(notation), style.textColor);
         choice.buttons[static_cast<std::size_t>(i)] = eng::Ref<eng::Button>(b);
@@ -142,15 +142,17 @@ void notationRow(eng::GameObject& panel, const SettingsScreenStyle& style, float
 
 // "SaveFiles": export and import of the whole game, and a line saying what happened.
 void saveFilesRow(eng::GameObject& panel, const SettingsScreenStyle& style, float y) {
-    auto& row = element(panel, "SaveFiles", {0, y}, {720, 260});
+    auto& row = element(panel, "SaveFiles", {0, y}, {720, 300});
+    auto& label = element(row.gameObject(), "Label", {-265, 60}, {190, 100});
+    text(label.gameObject(), style.saveText, 48, style.textColor, eng::TextAlign::Left);
     auto& files = row.gameObject().addComponent<SettingsSaveFiles>();
     files.exportButton = eng::Ref<eng::Button>(
-        labelledButton(row.gameObject(), style, "Export", {-180, 60}, {340, 120},
+        labelledButton(row.gameObject(), style, "Export", {5, 60}, {230, 110},
                        "art/ui/button_green.svg", style.exportText, {0.25f, 0.7f, 0.35f, 1}));
     files.importButton = eng::Ref<eng::Button>(
-        labelledButton(row.gameObject(), style, "Import", {180, 60}, {340, 120},
+        labelledButton(row.gameObject(), style, "Import", {245, 60}, {230, 110},
                        "art/ui/button_orange.svg", style.importText, {0.95f, 0.6f, 0.2f, 1}));
-    auto& line = element(row.gameObject(), "Message", {0, -70}, {760, 110});
+    auto& line = element(row.gameObject(), "Message", {0, -75}, {760, 130});
     eng::Label& message = text(line.gameObject(), "", 30, style.textColor);
     message.wrap = true;
     files.message = eng::Ref<eng::Label>(&message);
@@ -195,7 +197,7 @@ void buildPopup(eng::GameObject& root, const SettingsScreenStyle& style) {
                        "art/ui/button_blue.svg", style.privacyText, {0.2f, 0.45f, 0.85f, 1});
     controller.privacyButton = eng::Ref<eng::Button>(privacy);
     notationRow(panel.gameObject(), style, -100);
-    saveFilesRow(panel.gameObject(), style, -260);
+    saveFilesRow(panel.gameObject(), style, -270);
     std::string url = style.privacyUrl;
     controller.privacyAction = [url] {
         if (url.empty())
