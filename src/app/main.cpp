@@ -17,11 +17,13 @@
 #include "engine/sdl/WindowApp.h"
 #include "persistence/DataManager.h"
 #include "persistence/SaveTransfer.h"
+#include "ui/SettingsSaveFiles.h"
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
 #include "engine/ui/UiTestDriver.h"
 #include "engine/web/BrowserLoop.h"
+#include "engine/web/WebSaveFiles.h"
 #endif
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRenderer.h"
@@ -117,6 +119,17 @@ int run(const smokestack::Options& options) {
     eng::UiRenderer::install(engine);
     eng::WorldRenderer::install(engine);
 
+#ifdef __EMSCRIPTEN__
+    // In a page the settings dialog's export downloads the save file (not kept in the page's
+    // storage) and its import opens the browser's file picker.
+    smokestack::SettingsSaveFiles::offerFile = [](const std::filesystem::path& file) {
+        eng::web::offerDownload(file);
+        eng::files::remove(file);
+    };
+    smokestack::SettingsSaveFiles::pickFile = [](auto done) {
+        eng::web::pickFile("/tmp/import.smokesave", std::move(done));
+    };
+#endif
     smokestack::scene::GameSceneOptions sceneOptions;
     sceneOptions.infiniteMoney = options.infiniteMoney;
     // Kept for reloads of the scene, which may come after this function returned (in a page).

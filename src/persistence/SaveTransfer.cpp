@@ -89,17 +89,31 @@ SaveTransfer::Outcome SaveTransfer::Export(const std::filesystem::path& file) {
 }
 
 SaveTransfer::Outcome SaveTransfer::Import(const std::filesystem::path& file) {
-    // 1. Everything is checked before anything is replaced.
-    eng::SaveArchive::ReadResult read = eng::SaveArchive::readFile(file);
-    if (!read.archive) return refusal(file, read.message);
-    const eng::SaveArchive& archive = *read.archive;
-    SaveData save;
-    ABData ab;
-    std::string why;
-    if (!recordIn(archive, SAVE_RECORD, save, why) || !recordIn(archive, AB_RECORD, ab, why))
-        return refusal(file, why);
+    Outcome refused;
+    std::optional<Checked> checked = Check(file, &refused);
+    return checked ? Replace(*checked, file) : refused;
+}
 
-    // 2. The game it replaces is kept first; without that copy nothing is replaced.
+std::optional<SaveTransfer::Checked> SaveTransfer::Check(const std::filesystem::path& file,
+                                                         Outcome* refused) {
+    eng::SaveArchive::ReadResult read = eng::SaveArchive::readFile(file);
+    if (!read.archive) {
+        *refused = refusal(file, read.message);
+        return std::nullopt;
+    }
+    Checked checked{std::move(*read.archive), {}, {}};
+    std::string why;
+    if (!recordIn(checked.archive, SAVE_RECORD, checked.save, why) ||
+        !recordIn(checked.archive, AB_RECORD, checked.ab, why)) {
+        *refused = refusal(file, why);
+        return std::nullopt;
+    }
+    return checked;
+}
+
+SaveTransfer::Outcome SaveTransfer::Replace(const Checked& checked,
+                                            const std::filesystem::path& file) {
+    // The game it replaces is kept first; without that copy nothing is replaced.
     Outcome out;
     out.file = file;
     const std::filesystem::path& dataDir = eng::engine().dataDir();
@@ -111,19 +125,20 @@ SaveTransfer::Outcome SaveTransfer::Import(const std::filesystem::path& file) {
                                      out.backup.string() + ": " + error + ")");
     }
 
-    // 3. Replace: the store's entries, then both records (written at once).
+    // The store's entries, then both records (written at once).
     eng::PrefsStore& store = eng::prefs();
-    archive.restoreInto(store);
+    checked.archive.restoreInto(store);
     store.flush();
-    DataManager::saveData = save;
-    DataManager::abData = ab;
+    DataManager::saveData = checked.save;
+    DataManager::abData = checked.ab;
     DataManager::Save();
     out.ok = true;
-    out.message = "Imported the game saved " +
-                  (archive.savedAt.empty() ? std::string("in ") + file.string()
-                                           : archive.savedAt.substr(0, 10) + " " +
-                                                 archive.savedAt.substr(11, 5) + " UTC") +
-                  ".";
+    const std::string& savedAt = checked.archive.savedAt;
+    out.message =
+        "Imported the game saved " +
+        (savedAt.size() >= 16 ? savedAt.substr(0, 10) + " " + savedAt.substr(11, 5) + " UTC"
+                              : std::string("in ") + file.filename().string()) +
+        ".";
     if (!out.backup.empty())
         out.message += " The game it replaced is kept in " + out.backup.string();
     if (store.writeFailing())

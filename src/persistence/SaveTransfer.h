@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/SaveArchive.h"
+#include "persistence/SaveData.h"
 
 namespace smokestack {
 
@@ -31,7 +33,20 @@ public:
     // The running game: the store's entries and both records as they are now.
     static eng::SaveArchive Capture();
     static Outcome Export(const std::filesystem::path& file);
+    // Check, then Replace.
     static Outcome Import(const std::filesystem::path& file);
+
+    // A save file that passed every check, ready to replace the game.
+    struct Checked {
+        eng::SaveArchive archive;
+        SaveData save;
+        ABData ab;
+    };
+    // Reads and checks `file`; none, with the refusal in *refused, when it fails.
+    static std::optional<Checked> Check(const std::filesystem::path& file, Outcome* refused);
+    // Keeps the game first, then replaces it (refused, with nothing replaced, when the copy
+    // cannot be written). In a running game, call it between the scenes of a reload.
+    static Outcome Replace(const Checked& checked, const std::filesystem::path& file);
 
     // The settings screen's files: a new export in the data folder's exports/
     // ("smokestack-<UTC time>.smokesave"), and the file its Import button reads.

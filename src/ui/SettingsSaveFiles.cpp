@@ -54,10 +54,14 @@ void SettingsSaveFiles::Import() {
 }
 
 void SettingsSaveFiles::ImportFile(const std::filesystem::path& file) {
-    const SaveTransfer::Outcome outcome = SaveTransfer::Import(file);
-    if (!outcome.ok) return Say(outcome.message);
-    pendingMessage = outcome.message;
-    eng::scene().requestReload();
+    SaveTransfer::Outcome refused;
+    std::optional<SaveTransfer::Checked> checked = SaveTransfer::Check(file, &refused);
+    if (!checked) return Say(refused.message);
+    // Replaced once the running game's objects are gone, so none of them writes over it; the
+    // next scene starts from the imported game and says what happened.
+    eng::scene().requestReload([checked = std::move(*checked), file] {
+        pendingMessage = SaveTransfer::Replace(checked, file).message;
+    });
 }
 
 void SettingsSaveFiles::Say(const std::string& text) {

@@ -140,12 +140,15 @@ void notationRow(eng::GameObject& panel, const SettingsScreenStyle& style, float
     }
 }
 
-// "SaveFiles": export and import of the whole game, and a line saying what happened.
-void saveFilesRow(eng::GameObject& panel, const SettingsScreenStyle& style, float y) {
+// "SaveFiles": export and import of the whole game, and a line saying what happened. Their
+// component sits on the dialog's root, which stays active while the dialog is closed (it opens
+// the dialog after an import).
+void saveFilesRow(eng::GameObject& root, eng::GameObject& panel, const SettingsScreenStyle& style,
+                  float y) {
     auto& row = element(panel, "SaveFiles", {0, y}, {720, 300});
     auto& label = element(row.gameObject(), "Label", {-265, 60}, {190, 100});
     text(label.gameObject(), style.saveText, 48, style.textColor, eng::TextAlign::Left);
-    auto& files = row.gameObject().addComponent<SettingsSaveFiles>();
+    auto& files = root.addComponent<SettingsSaveFiles>();
     files.exportButton = eng::Ref<eng::Button>(
         labelledButton(row.gameObject(), style, "Export", {5, 60}, {230, 110},
                        "art/ui/button_green.svg", style.exportText, {0.25f, 0.7f, 0.35f, 1}));
@@ -197,7 +200,7 @@ void buildPopup(eng::GameObject& root, const SettingsScreenStyle& style) {
                        "art/ui/button_blue.svg", style.privacyText, {0.2f, 0.45f, 0.85f, 1});
     controller.privacyButton = eng::Ref<eng::Button>(privacy);
     notationRow(panel.gameObject(), style, -100);
-    saveFilesRow(panel.gameObject(), style, -270);
+    saveFilesRow(root, panel.gameObject(), style, -270);
     std::string url = style.privacyUrl;
     controller.privacyAction = [url] {
         if (url.empty())

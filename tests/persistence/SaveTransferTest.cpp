@@ -27,11 +27,6 @@ std::string readFile(const fs::path& p) {
     return eng::files::readAllText(p).value_or("<missing>");
 }
 
-void writeFile(const fs::path& p, const std::string& text) {
-    std::ofstream out(p, std::ios::binary);
-    out << text;
-}
-
 // The store's content as one comparable text (kinds and exact values).
 std::string storeText(const eng::PrefsStore& store) {
     eng::SaveArchive a;
@@ -207,7 +202,7 @@ TEST_F(SaveTransferTest, RefusesABadFileAndChangesNothing) {
         SCOPED_TRACE(c.name);
         openTarget();
         const fs::path file = to.path() / "candidate.smokesave";
-        writeFile(file, c.text);
+        std::ofstream(file, std::ios::binary) << c.text;
         const auto outcome = SaveTransfer::Import(file);
         EXPECT_FALSE(outcome.ok);
         EXPECT_NE(outcome.message.find(c.says), std::string::npos) << outcome.message;

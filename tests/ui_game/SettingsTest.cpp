@@ -23,6 +23,7 @@
 #include "input/InputSettings.h"
 #include "persistence/DataManager.h"
 #include "persistence/SaveData.h"
+#include "persistence/SaveTransfer.h"
 #include "support/TestEngine.h"
 #include "ui/Popup.h"
 #include "ui/PrimaryHUDController.h"
@@ -216,6 +217,47 @@ TEST_F(SettingsScreenTest, NotationChosenInTheDialogRewritesViewsAtOnceAndIsKept
     EXPECT_NE(colourOf("Engineering"), colourOf("Suffixes"));
     EXPECT_EQ(colourOf("Suffixes"), colourOf("Scientific"));
     NumberFormatter::SetNotation(NumberNotation::Suffixes);
+}
+
+// Stands for the game's objects that store their progress every frame.
+class CoinWriter : public eng::Component {
+public:
+    void Update() override { eng::prefs().setInt("Coins", 99); }
+};
+
+TEST_F(SettingsScreenTest, ImportButtonRefusesABadFileAndRestartsWithAGoodOne) {
+    auto said = [&] {
+        return driver->labelText(std::string(kPanel) + "/SaveFiles/Message").value_or("");
+    };
+    auto press = [&](const char* button) {
+        ASSERT_TRUE(driver->click(std::string(kPanel) + "/SaveFiles/" + button))
+            << driver->lastError();
+    };
+    const std::filesystem::path importFile = SaveTransfer::ImportPath();
+    open();
+    press("Import");  // no file yet: where to put one
+    EXPECT_NE(said().find(importFile.string()), std::string::npos) << said();
+
+    press("Export");
+    ASSERT_EQ(said().rfind("Game exported to ", 0), 0u) << said();
+    const std::filesystem::path exported = said().substr(17);
+    // The running game goes on writing its progress every frame, until the import.
+    t->scene().createObject("Player").addComponent<CoinWriter>();
+    t->frame();
+
+    const std::string text = eng::files::readAllText(exported).value_or("");
+    std::ofstream(importFile) << text.substr(0, text.size() / 2);  // cut short
+    press("Import");
+    EXPECT_EQ(said().rfind("Not imported: ", 0), 0u) << said();
+    EXPECT_EQ(t->engine().prefs().getInt("Coins"), 99);
+
+    std::filesystem::copy_file(exported, importFile,
+                               std::filesystem::copy_options::overwrite_existing);
+    press("Import");
+    t->frames(30);  // the scene restarts, then the dialog opens again and says what happened
+    EXPECT_FALSE(t->engine().prefs().hasKey("Coins"));
+    EXPECT_TRUE(driver->isVisible(kPanel));
+    EXPECT_EQ(said().rfind("Imported the game saved ", 0), 0u) << said();
 }
 
 TEST(SettingsControllerTest, CloseButtonsHideTheControllersObject) {
