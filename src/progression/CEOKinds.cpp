@@ -40,8 +40,9 @@ IAccessorPtr<CEO*> readCEO(ObjectReader& r, std::string_view field = "ceo") {
     if (auto accessor = std::dynamic_pointer_cast<IAccessor<CEO*>>(any)) return accessor;
     if (auto asset = std::dynamic_pointer_cast<CEO>(any))
         return std::make_shared<CEOByAsset>(asset);
+    const Authored& found = *any;
     r.fieldError(field,
-                 "expected a CEO or an accessor to one, found " + content::kindName(typeid(*any)));
+                 "expected a CEO or an accessor to one, found " + content::kindName(typeid(found)));
     return nullptr;
 }
 
