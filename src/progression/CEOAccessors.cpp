@@ -14,11 +14,12 @@
 namespace smokestack {
 
 CEO* CEOByAsset::Value() const {
-    if (!asset) return nullptr;
-    if (asset->initialised()) return asset.get();
+    const std::shared_ptr<CEO> authored = asset.lock();
+    if (!authored) return nullptr;
+    if (authored->initialised()) return authored.get();
     CEOsManager* manager = CEOsManager::instance();
-    CEO* copy = manager ? manager->GetCEO(asset->id) : nullptr;
-    return copy ? copy : asset.get();
+    CEO* copy = manager ? manager->GetCEO(authored->id) : nullptr;
+    return copy ? copy : authored.get();
 }
 
 double CEOTimerDuration::Value() const {

@@ -16,7 +16,8 @@ class TemporaryValue;
 // asset itself until then). A run-time copy answers with itself.
 class CEOByAsset : public IAccessor<CEO*> {
 public:
-    std::shared_ptr<CEO> asset;
+    // Weak: a CEO names itself inside its own effects, and the content owns every asset.
+    std::weak_ptr<CEO> asset;
 
     CEOByAsset() = default;
     explicit CEOByAsset(std::shared_ptr<CEO> asset) : asset(std::move(asset)) {}
