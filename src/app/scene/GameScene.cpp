@@ -11,6 +11,7 @@
 #include "app/scene/StorageWarningScene.h"
 #include "app/scene/ServicesScene.h"
 #include "app/scene/TimeMachineScene.h"
+#include "app/scene/TutorialScene.h"
 #include "app/scene/WorldScene.h"
 
 #include "core/GameManager.h"
@@ -138,6 +139,7 @@ void buildGameScene(eng::Scene& scene, const content::Content& content,
     buildBackupRestored(scene);
     buildStoreReviewDialog(scene);
     buildNoInternetPopup(scene);
+    buildTutorial(scene, content, options.tutorialDone);
 }
 
 }  // namespace smokestack::scene
