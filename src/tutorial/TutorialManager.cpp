@@ -124,6 +124,7 @@ double TutorialManager::secondFatoryValue() const {
 }
 
 void TutorialManager::OnAwake() {
+    hooksOwner_ = this;
     WorldHooks::introTutorialRunning = [] {
         TutorialManager* t = instance();
         return t && t->doingIntroTutorial;
@@ -152,6 +153,9 @@ void TutorialManager::OnAwake() {
 
 void TutorialManager::OnDestroy() {
     MonoSingleton::OnDestroy();
+    // A reloaded scene makes its manager before this one goes: the new one's hooks stay.
+    if (hooksOwner_ != this) return;
+    hooksOwner_ = nullptr;
     WorldHooks::introTutorialRunning = nullptr;
     WorldHooks::tutorialFlag = nullptr;
     WorldHooks::setTutorialFlag = nullptr;

@@ -83,6 +83,7 @@ private:
     Floor* FloorWithoutWorker() const;
     void ClearHint(eng::GameObject* f);
 
+    static inline const TutorialManager* hooksOwner_ = nullptr;  // whose hooks are installed
     std::set<const eng::GameObject*> prepared_;
     const eng::GameObject* hintOwner_ = nullptr;
 };

@@ -36,6 +36,14 @@ void UIHole::PlaceSides() {
 }
 
 void UIHole::Update() {
+    // The sides hang on the hole's edges: a hole that moved or resized takes them along.
+    if (const auto* rt = gameObject().getComponent<eng::RectTransform>()) {
+        const eng::Vec2 size = rt->size();
+        if (size.x != placedFor_.x || size.y != placedFor_.y) {
+            placedFor_ = size;
+            PlaceSides();
+        }
+    }
     const eng::Image* own = image.get();
     if (!own) return;
     for (const eng::Ref<eng::Image>& side : allSides)

@@ -36,6 +36,9 @@ public:
 
     void Awake() override;
     void Update() override;
+
+private:
+    eng::Vec2 placedFor_{-1, -1};  // the hole's size when the sides were last placed
 };
 
 }  // namespace smokestack

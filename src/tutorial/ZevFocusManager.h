@@ -7,6 +7,7 @@
 namespace smokestack {
 
 class Factory;
+class Lot;
 
 // Views inside a factory are in focus while that factory stands on the selected lot; views
 // outside every factory always are. Each view's factory is looked up once and kept.
@@ -15,6 +16,7 @@ public:
     struct Owner {
         eng::Ref<eng::Component> view;  // to notice a view that is gone
         eng::Ref<Factory> factory;      // empty: no factory above the view
+        const Lot* lot = nullptr;       // the factory's lot (identity only)
     };
     std::unordered_map<const eng::Component*, Owner> viewFactories;
 
@@ -22,7 +24,13 @@ protected:
     bool IsInFocus_Internal(const eng::Component& view) override;
 
 private:
-    Factory* FactoryOf(const eng::Component& view);
+    const Owner& OwnerOf(const eng::Component& view);
+    const Lot* SelectedLot();
+
+    // The selected lot, looked up again when the selection changes (lots live as long as the
+    // scene, and so does this manager).
+    int selectedIndex_ = -2;
+    const Lot* selectedLot_ = nullptr;
 };
 
 }  // namespace smokestack
