@@ -4,8 +4,8 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 
 namespace smokestack {
 

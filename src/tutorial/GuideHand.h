@@ -21,7 +21,7 @@ public:
     static constexpr float BOB_SPEED = 5;   // radians per second
 
     eng::Ref<eng::RectTransform> hand;  // pivot at the fingertip
-    eng::Ref<eng::GameObject> target;  // the guidance finger
+    eng::Ref<eng::GameObject> target;   // the guidance finger
 
     void PointAt(eng::GameObject* finger);
     // Where the finger points on the screen, in pixels (none when it cannot be placed).

@@ -23,9 +23,9 @@ enum class TutorialStep {
 
 struct TutorialStepInfo {
     TutorialStep step;
-    const char* property;  // the name other systems use ("newFloor")
-    const char* key;       // "Tutorial_newFloor"
-    const char* eventName; // the analytics step ("NewFloor")
+    const char* property;   // the name other systems use ("newFloor")
+    const char* key;        // "Tutorial_newFloor"
+    const char* eventName;  // the analytics step ("NewFloor")
 };
 
 // A flag is set once its key exists (the stored integer is 1 and never read). Setting one the
@@ -34,8 +34,7 @@ struct TutorialStepInfo {
 class TutorialFlags {
 public:
     // Analytics and the review request, filled in by the scene (empty: nothing is sent).
-    static inline std::function<void(const std::string& event, const std::string& step)>
-        announce;
+    static inline std::function<void(const std::string& event, const std::string& step)> announce;
     static inline std::function<void()> askReview;
 
     static const TutorialStepInfo& Info(TutorialStep step);

@@ -102,10 +102,12 @@ void opaque(eng::GameObject* finger) {
     if (!finger) return;
     std::vector<eng::SpriteRenderer*> sprites;
     finger->getComponentsInChildren(sprites, true);
-    for (eng::SpriteRenderer* sprite : sprites) sprite->color.a = 1;
+    for (eng::SpriteRenderer* sprite : sprites)
+        sprite->color.a = 1;
     std::vector<eng::Image*> images;
     finger->getComponentsInChildren(images, true);
-    for (eng::Image* image : images) image->setAlpha(1);
+    for (eng::Image* image : images)
+        image->setAlpha(1);
 }
 
 eng::wait::Awaiter frame() {
@@ -203,7 +205,8 @@ void TutorialManager::MarkIntroDone() {
 }
 
 void TutorialManager::SetLockedInteractable(bool interactable) {
-    for (const eng::Ref<eng::Button>& button : lockedButtons) setInteractable(button.get(), interactable);
+    for (const eng::Ref<eng::Button>& button : lockedButtons)
+        setInteractable(button.get(), interactable);
 }
 
 void TutorialManager::ShowFinger(eng::GameObject* f, bool show, TutorialStep step) {
@@ -390,7 +393,8 @@ eng::Routine TutorialManager::Flow2() {
         if (Floor* floor = FloorWithoutWorker()) {
             finger = floor->fingerSpwan;
             ShowFinger(finger, true, Step::ManualProductSpawn);
-            while (spawnCount < t.manualSpawns) co_await frame();
+            while (spawnCount < t.manualSpawns)
+                co_await frame();
             HideFinger();
             TutorialFlags::Set(Step::ManualProductSpawn);
         }
@@ -417,7 +421,8 @@ eng::Routine TutorialManager::Flow2() {
     finger = floor0 ? floor0->fingerSpwan : eng::Ref<eng::GameObject>();
     if (!isSet(Step::SpeedUpProduction)) {
         ShowFinger(finger, true, Step::SpeedUpProduction);
-        while (!isSet(Step::SpeedUpProduction)) co_await frame();
+        while (!isSet(Step::SpeedUpProduction))
+            co_await frame();
     }
 
     HideFinger();

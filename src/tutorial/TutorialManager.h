@@ -30,7 +30,7 @@ class Lot;
 // the manager answers while it exists).
 class TutorialManager : public MonoSingleton<TutorialManager> {
 public:
-    bool doingIntroTutorial = false;  // from the start of the introduction
+    bool doingIntroTutorial = false;    // from the start of the introduction
     eng::RoutineHandle currentRoutine;  // the running second-factory guidance
     bool canLoadTutorial = false;       // the first age was found: the second-factory check runs
     eng::Ref<eng::GameObject> finger;   // the finger of the current step

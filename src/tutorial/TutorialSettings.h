@@ -15,10 +15,10 @@ public:
     // Scene paths of the buttons locked during parts of the introduction (e.g.
     // "Canvas/HUD/MissionsButton"); a path that is not in the scene is skipped.
     std::vector<std::string> lockedButtons;
-    double collectStorageAt = 40;  // the collect button unlocks once the storage holds this
-    double collectMoneyAt = 40;    // the collect step is done once money reaches this
+    double collectStorageAt = 40;    // the collect button unlocks once the storage holds this
+    double collectMoneyAt = 40;      // the collect step is done once money reaches this
     double upgradeFingerMoney = 40;  // new-features group: the upgrade finger waits for this
-    int manualSpawns = 5;          // hand spawns that end the manual-spawn step
+    int manualSpawns = 5;            // hand spawns that end the manual-spawn step
     double secondFactoryMoney = 2.2e13;
     // Step property ("firstFactory", "collectButton", ...) to the hint shown with its finger.
     std::map<std::string, std::string> hints;

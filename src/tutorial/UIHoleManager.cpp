@@ -39,8 +39,8 @@ std::optional<eng::Rect> UIHoleManager::ScreenRectOf(const eng::GameObject& targ
         sprite->worldCorners(corners);
         const eng::Vec3 a = camera->worldToScreenPoint(corners[0]);
         const eng::Vec3 b = camera->worldToScreenPoint(corners[2]);
-        grow(out, {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
-                   std::abs(b.y - a.y)});
+        grow(out,
+             {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
     }
     return out;
 }

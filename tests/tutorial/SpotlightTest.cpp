@@ -64,8 +64,8 @@ TEST_F(SpotlightTest, TheHoleStartsHiddenAndFollowsItsTargetWithTheMargin) {
     target->setSizeDelta({300, 120});
     t.frame();
     const eng::Rect moved = target->screenRect();
-    EXPECT_TRUE(near(manager->hole->screenRect(), {moved.x - grow, moved.y - grow,
-                                                   moved.w + 2 * grow, moved.h + 2 * grow}));
+    EXPECT_TRUE(near(manager->hole->screenRect(),
+                     {moved.x - grow, moved.y - grow, moved.w + 2 * grow, moved.h + 2 * grow}));
     manager->Unactivate();
     EXPECT_FALSE(h.activeSelf());
 }

@@ -19,14 +19,14 @@
 #include "persistence/Keys.h"
 #include "progression/MissionsManager.h"
 #include "services/AnalyticManager.h"
-#include "ui/views/ValueView.h"
 #include "support/TestEngine.h"
 #include "tutorial/TutorialFlags.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/views/ValueView.h"
 #include "values/IncrementalStatEmbedded.h"
 #include "values/SettableValue.h"
-#include "world/FactoryIncrementalStat.h"
 #include "world/Factory.h"
+#include "world/FactoryIncrementalStat.h"
 #include "world/Floor.h"
 #include "world/Lot.h"
 #include "world/LotSelector.h"
@@ -40,11 +40,10 @@ using Step = TutorialStep;
 
 namespace {
 
-constexpr Step kAllSteps[] = {Step::FirstFactory,      Step::CollectButton,
-                              Step::FirstUpgrade,      Step::NewFloor,
-                              Step::FirstCeo,          Step::SecondFactory,
-                              Step::BuyWorker,         Step::SpeedUpProduction,
-                              Step::ManualProductSpawn, Step::CompleteMission};
+constexpr Step kAllSteps[] = {
+    Step::FirstFactory,       Step::CollectButton,  Step::FirstUpgrade, Step::NewFloor,
+    Step::FirstCeo,           Step::SecondFactory,  Step::BuyWorker,    Step::SpeedUpProduction,
+    Step::ManualProductSpawn, Step::CompleteMission};
 
 TEST(TutorialFlagsTest, EachStepIsAnnouncedOnlyTheFirstTimeItIsSet) {
     testing_support::TestEngine t;
@@ -218,11 +217,16 @@ TEST_F(GameTutorialTest, ARelaunchResumesAtTheFirstUnfinishedStep) {
         eng::Ref<eng::GameObject> (*finger)(GameTutorialTest&);
     };
     const std::vector<Case> cases = {
-        {"classic, collected", false, {Step::FirstFactory, Step::CollectButton},
+        {"classic, collected",
+         false,
+         {Step::FirstFactory, Step::CollectButton},
          [](GameTutorialTest& g) { return g.floor0().fingerUpgrade; }},
-        {"new, spawned by hand", true, {Step::FirstFactory, Step::ManualProductSpawn},
+        {"new, spawned by hand",
+         true,
+         {Step::FirstFactory, Step::ManualProductSpawn},
          [](GameTutorialTest&) { return eng::Ref<eng::GameObject>(); }},
-        {"new, worker bought", true,
+        {"new, worker bought",
+         true,
          {Step::FirstFactory, Step::ManualProductSpawn, Step::CollectButton, Step::BuyWorker},
          [](GameTutorialTest& g) { return g.floor0().fingerSpwan; }},
     };

@@ -44,8 +44,8 @@ eng::RectTransform& spotlight(eng::GameObject& canvas) {
     own.setEnabled(false);
     auto& frame = hole.gameObject().addComponent<UIHole>();
     frame.sideSize = 3000;  // wider than any screen in canvas units
-    static const char* const kSides[] = {"Left",        "TopLeft", "Top",        "TopRight",
-                                         "Right",       "BottomRight", "Bottom", "BottomLeft"};
+    static const char* const kSides[] = {"Left",  "TopLeft",     "Top",    "TopRight",
+                                         "Right", "BottomRight", "Bottom", "BottomLeft"};
     for (std::size_t i = 0; i < frame.allSides.size(); ++i) {
         auto& side = element(hole.gameObject(), kSides[i], Anchor::center(), {0, 0}, {0, 0});
         auto& img = side.gameObject().addComponent<eng::Image>();
@@ -75,8 +75,8 @@ void buildTutorial(eng::Scene& scene, const content::Content& content, bool intr
     holes.hole = eng::Ref<eng::RectTransform>(&hole);
 
     // The hand's pivot is its fingertip.
-    auto& handImage = image(canvas, "Hand", "art/world/finger.svg", Anchor::center(), {0, 0},
-                            {150, 195});
+    auto& handImage =
+        image(canvas, "Hand", "art/world/finger.svg", Anchor::center(), {0, 0}, {150, 195});
     handImage.raycastTarget = false;
     auto& handRect = *handImage.gameObject().getComponent<eng::RectTransform>();
     handRect.setPivot({0.43f, 0.94f});
