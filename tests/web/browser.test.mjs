@@ -313,6 +313,13 @@ describe("the web build on a phone's screen", () => {
   });
 
   test("hidden and shown again, the page replays the time away", async () => {
+    // The tab closed and opened again above may itself have been away long enough for a welcome.
+    const welcome = await page.evaluate(() => Module.ccall("smokestack_scenario", "string", ["string"],
+                                                           ["expect-hidden AwayGainsCanvas/AwayGainsPopup/Container"]));
+    if (welcome) {
+      await tap(page, "AwayGainsCanvas/AwayGainsPopup/Container/Panel/Collect");
+      await animationFrames(page, 30);
+    }
     await expectScenario(page, "expect-hidden AwayGainsCanvas/AwayGainsPopup/Container");
     // Another tab in front hides the game's page; the phone's clock moves on ten minutes.
     const other = await browser.newPage();
