@@ -337,3 +337,49 @@ TEST_F(GameTutorialTest, ViewsOfAFactoryOutOfSightRefreshAtTheSlowerRate) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameTutorialTest, SavingsForASecondFactoryBringAGuideToLotOneUntilTheyAreSpent) {
+    eng::prefs().setInt("LotsCount_Level", 2);
+    storeFactory(2);
+    storeFlags({Step::FirstFactory, Step::CollectButton, Step::FirstUpgrade, Step::NewFloor});
+    launch();
+    LotSelector& selector = *LotSelector::instance();
+    run(0.5);
+    EXPECT_FALSE(tutorial().currentRoutine.running()) << "not before 2.2e13";
+    money().Increment(2.2e13, true);
+    run(0.2);
+    ASSERT_TRUE(tutorial().currentRoutine.running());
+    EXPECT_FALSE(lockedButtonsInteractable());
+
+    struct Case {
+        int selected;
+        bool right, left, build;
+    };
+    for (const Case c :
+         {Case{0, true, false, false}, Case{1, false, false, true}, Case{2, false, true, false}}) {
+        SCOPED_TRACE(c.selected);
+        selector.SetCurrent(c.selected);
+        run(0.1);
+        EXPECT_EQ(shown(selector.fingerRight), c.right);
+        EXPECT_EQ(shown(selector.fingerLeft), c.left);
+        EXPECT_EQ(shown(lot(1).finger), c.build);
+    }
+    money().setValue(1);
+    run(0.1);
+    EXPECT_FALSE(tutorial().currentRoutine.running());
+    EXPECT_FALSE(shown(selector.fingerLeft) || shown(selector.fingerRight) || shown(lot(1).finger));
+    EXPECT_TRUE(lockedButtonsInteractable());
+    // Back at the amount, it guides again; building on lot 1 ends it for good.
+    money().setValue(3e13);
+    run(0.2);
+    EXPECT_TRUE(tutorial().currentRoutine.running());
+    lot(1).SetFactory(1);
+    run(0.2);
+    EXPECT_TRUE(TutorialFlags::IsSet(Step::SecondFactory));
+    EXPECT_FALSE(tutorial().currentRoutine.running());
+    EXPECT_EQ(announcements("SecondFactory"), 1);
+}
+
+}  // namespace
