@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
@@ -52,8 +54,8 @@ void UIHoleManager::Start() {
 void UIHoleManager::Hilight(eng::GameObject* target, float margin) {
     currentTarget = eng::Ref<eng::GameObject>(target);
     currentMargin = margin;
-    Follow();
     if (eng::RectTransform* h = hole.get()) h->gameObject().setActive(target != nullptr);
+    Follow();
 }
 
 void UIHoleManager::Unactivate() {
@@ -71,7 +73,13 @@ void UIHoleManager::Follow() {
     eng::RectTransform* parent = h ? h->parentRectTransform() : nullptr;
     if (!h || !target || !parent) return;
     const std::optional<eng::Rect> screen = ScreenRectOf(*target);
-    if (!screen) return;
+    // A target off the screen (the player looks at another lot) leaves the screen undimmed.
+    const eng::Screen& shown = eng::engine().screen();
+    const bool visible = screen && screen->x < static_cast<float>(shown.width) &&
+                         screen->x + screen->w > 0 &&
+                         screen->y < static_cast<float>(shown.height) && screen->y + screen->h > 0;
+    if (h->gameObject().activeSelf() != visible) h->gameObject().setActive(visible);
+    if (!visible) return;
     eng::Vec2 lo, hi;
     if (!parent->screenToLocal({screen->x, screen->y}, lo) ||
         !parent->screenToLocal({screen->x + screen->w, screen->y + screen->h}, hi))

@@ -66,6 +66,13 @@ TEST_F(SpotlightTest, TheHoleStartsHiddenAndFollowsItsTargetWithTheMargin) {
     const eng::Rect moved = target->screenRect();
     EXPECT_TRUE(near(manager->hole->screenRect(),
                      {moved.x - grow, moved.y - grow, moved.w + 2 * grow, moved.h + 2 * grow}));
+    // Off the screen (another lot on screen): no dimming until it is back.
+    target->setAnchoredPosition({3000, 0});
+    t.frame();
+    EXPECT_FALSE(h.activeSelf());
+    target->setAnchoredPosition({0, 0});
+    t.frame();
+    EXPECT_TRUE(h.activeSelf());
     manager->Unactivate();
     EXPECT_FALSE(h.activeSelf());
 }
