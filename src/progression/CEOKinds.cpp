@@ -52,6 +52,9 @@ void addCEOAccessor(content::ContentRegistry& registry, const std::string& tag) 
 
 void readCEOAsset(CEO& c, ObjectReader& r) {
     c.id = r.requiredText("id");
+    // The id keys the CEO's saved state and the factories it runs: an empty one would match
+    // every factory that has no CEO.
+    if (c.id.empty()) r.fieldError("id", "a CEO's id is not empty");
     c.iconPath = r.text("icon");
     c.bodyPath = r.text("body");
     c.timer = r.requiredObject<TemporaryValue>("timer");

@@ -66,8 +66,10 @@ void MissionButton::InitMission() {
 void MissionButton::refresh() {
     MissionData* m = mission();
     if (!m) return;
-    if (eng::Slider* bar = progressBar.get())
-        bar->setValue(static_cast<float>(m->currentValue / m->target));
+    if (eng::Slider* bar = progressBar.get()) {
+        const float rate = m->CompletionRate();  // 0 / 0 (a target of 0) is not a number
+        bar->setValue(std::isnan(rate) ? 0.0f : rate);
+    }
     const bool complete = m->CompletionRate() >= 1;
     if (eng::Image* bg = bgImg.get()) bg->color = complete ? completeColor : nonCompleteColor;
     setActive(completeGO, complete);

@@ -13,6 +13,7 @@
 #include "core/autoplay/FloorActions.h"
 #include "core/autoplay/FloorAt.h"
 #include "core/autoplay/LotActions.h"
+#include "core/autoplay/PressScreenButton.h"
 #include "core/autoplay/ProgressionActions.h"
 #include "core/autoplay/RewardActions.h"
 #include "core/content/Content.h"
@@ -136,6 +137,9 @@ void registerRewardActions(content::ContentRegistry& registry) {
     });
     registry.add<PacingLabel>(
         "PacingLabel", [](PacingLabel& e, ObjectReader& r) { e.label = r.requiredText("label"); });
+    registry.add<PressScreenButton>("PressScreenButton", [](PressScreenButton& e, ObjectReader& r) {
+        e.path = r.requiredText("path");
+    });
     registry.add<ChooseUpgradeMode>("ChooseUpgradeMode", [](ChooseUpgradeMode& e, ObjectReader& r) {
         e.mode = r.requiredText("mode");
     });
