@@ -5,6 +5,7 @@
 # the timers' key + "_" + id + "_TemporaryValue" / "_TemporaryValueDuration", the lot's
 # "CurrentCEO_0", her passive on the speed's multiplier list), and a restart must show her
 # level, her passive and her place at the factory again, and her boost must end while away.
+# The session starts past the introduction, which would lock the managers button.
 #   scripts/ceo-kill-test.sh SMOKESTACK CONTENT
 set -euo pipefail
 bin="$1"
@@ -52,7 +53,7 @@ expect-visible CEOCanvas/CEOsPopup/Container/Panel/Hired/CEOItem_ada
 expect-label CEOCanvas/CEOsPopup/Container/Panel/List/Items/CEOEntry_ada/UnlockedParts/Values = "+4% Speed"
 EOF
 
-"$bin" --headless --content "$content" --data-dir "$data" --seed 1 --infinite-money \
+"$bin" --headless --content "$content" --data-dir "$data" --seed 1 --infinite-money --tutorial-done \
     --scenario "$data/first.txt" >"$data/first.out" 2>&1 &
 pid=$!
 # Until the set-up is logged (and a second more: the store flushes within a second).

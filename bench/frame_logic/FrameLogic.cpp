@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
     eng::WorldRenderer::install(engine);
     smokestack::scene::GameSceneOptions options;
     options.infiniteMoney = true;
+    options.tutorialDone = true;  // a player this far has finished the introduction
     engine.loadScene(
         [&](eng::Scene& scene) { smokestack::scene::buildGameScene(scene, *content, options); });
     smokestack::ScenarioRunner runner(engine, content.get());

@@ -135,6 +135,10 @@ const std::vector<OptionSpec>& specs() {
         {"--infinite-money", nullptr,
          "Test switch: every price is affordable and nothing is spent.",
          [](Options& o, const std::string&) { return o.infiniteMoney = true; }},
+        {"--tutorial-done", nullptr,
+         "Test switch: start as a player who has finished the introduction (its steps are "
+         "written as done, without analytics), for tests of later play.",
+         [](Options& o, const std::string&) { return o.tutorialDone = true; }},
         {"--time-scale", "X", "Run the game clock X times faster (0 freezes it; at most 10000).",
          [](Options& o, const std::string& v) {
              return parseDoubleWithin(v, 0, kMaxTimeScale, o.timeScale);

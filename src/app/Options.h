@@ -24,6 +24,7 @@ struct Options {
     std::filesystem::path scenario;                     // run a scripted session and exit
     std::filesystem::path screenshot;                   // save the last drawn frame and exit
     int frames = 0;                                     // with screenshot: frames to draw first
+    bool tutorialDone = false;                          // the introduction counts as done
     bool infiniteMoney = false;                         // the test switch: nothing costs money
     bool frameTimes = false;                            // in a window: print the frame times
     int windowWidth = 0;    // with windowHeight: the window's (or headless screen's) size in

@@ -132,6 +132,7 @@ int run(const smokestack::Options& options) {
 #endif
     smokestack::scene::GameSceneOptions sceneOptions;
     sceneOptions.infiniteMoney = options.infiniteMoney;
+    sceneOptions.tutorialDone = options.tutorialDone;
     // Kept for reloads of the scene, which may come after this function returned (in a page).
     engine.loadScene([gameContent = content.get(), sceneOptions](eng::Scene& scene) {
         smokestack::scene::buildGameScene(scene, *gameContent, sceneOptions);

@@ -56,8 +56,12 @@ double Floor::pressSpeed() const {
     return floorStat ? floorStat->GetSecondaryValue(0) : 0;
 }
 
-void Floor::Init(eng::PrefabPtr product) {
+void Floor::ShowTapHint() {
     if (tutorial > 0 && !world_switches::newFeatures()) setVisible(fingerTap, true);
+}
+
+void Floor::Init(eng::PrefabPtr product) {
+    // The tap hint waits for the tutorial to ask for it (ShowTapHint).
     productTemplate = std::move(product);
     workerSpeeder =
         eng::Ref<WorkerSpeeder>(gameObject().getComponentInChildren<WorkerSpeeder>(true));

@@ -59,6 +59,8 @@ public:
     Factory* factory() const;
 
     void Init(eng::PrefabPtr product);
+    // Shows the tap hint when it is still due (the first launch, the classic group).
+    void ShowTapHint();
     void PriceAndIndex();
     double GetEarnings(bool includingSpeeders);
     void SpawnProduct();

@@ -11,6 +11,7 @@
 #include "app/scene/ShopScreens.h"
 #include "app/scene/StorageWarningScene.h"
 #include "app/scene/TimeMachineScene.h"
+#include "app/scene/TutorialScene.h"
 #include "app/scene/WorldScene.h"
 
 #include "core/GameManager.h"
@@ -141,6 +142,7 @@ void buildGameScene(eng::Scene& scene, const content::Content& content,
     buildBackupRestored(scene);
     buildStoreReviewDialog(scene);
     buildNoInternetPopup(scene);
+    buildTutorial(scene, content, options.tutorialDone);
 }
 
 }  // namespace smokestack::scene

@@ -12,6 +12,7 @@ namespace scene {
 
 struct GameSceneOptions {
     bool infiniteMoney = false;  // the game manager's test switch
+    bool tutorialDone = false;   // start with the introduction done (tests of later play)
 };
 
 // Builds the game's scene: the managers first (save files, app shell, resources, main loop),

@@ -15,6 +15,7 @@
 #include "progression/CEOKinds.h"
 #include "progression/ProgressionKinds.h"
 #include "rewards/RewardKinds.h"
+#include "tutorial/TutorialKinds.h"
 #include "ui/UiKinds.h"
 #include "ui/views/ViewKinds.h"
 #include "values/MappingKinds.h"
@@ -45,6 +46,7 @@ void registerGameKinds(ContentRegistry& registry) {
     registerUiKinds(registry);
     registerAutoPlayKinds(registry);
     registerAdvertisingKinds(registry);
+    registerTutorialKinds(registry);
 }
 
 }  // namespace smokestack::content

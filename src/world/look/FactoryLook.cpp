@@ -56,6 +56,7 @@ void buildStorage(Factory& factory, eng::GameObject& storage, const std::string&
         auto& canvas = look::worldCanvas(*manual, "CollectButton", {0, -0.47f, -0.02f}, {280, 80});
         eng::Button& b = look::button(canvas.gameObject(), "CollectStorageMoney",
                                       "art/ui/button_green.svg", {0, 0}, {280, 80});
+        if (room) look::attachFinger(room->finger, b.gameObject());
         auto& view = b.gameObject().addComponent<EffectApplyButtonView>();
         view.effect = look::readEffect(factory.content, "CollectStorageEffect", &factory);
         look::image(b.gameObject(), "Coin", "art/ui/coin.svg", {-100, 2}, {58, 58});
@@ -114,6 +115,7 @@ void buildNewFloor(Factory& factory, eng::GameObject& holder) {
         if (Factory* f = target.get()) f->BuyingNewFloor();
     });
     look::image(b.gameObject(), "Plus", "art/ui/plus.svg", {-112, 4}, {60, 60});
+    look::attachFinger(factory.finger, b.gameObject());
     look::label(b.gameObject(), "Caption", "New floor", 26, {24, 22}, {200, 34});
     auto cost = std::make_shared<IncrementalStatCost>();
     auto stat = std::make_shared<FactoryFloorCount>();

@@ -52,6 +52,7 @@ void buildUpgradeButton(eng::GameObject& holder, Factory* factory, Floor& floor)
     holder.transform().setLocalPosition({L::LEFT + L::BUILDING_WIDTH + 0.42f, 0.58f, -0.02f});
     look::worldCanvasOn(holder, {160, 78});
     eng::Button& b = look::button(holder, "Button", "art/ui/button_blue.svg", {0, 0}, {160, 78});
+    look::attachFinger(floor.fingerUpgrade, b.gameObject());
     auto& view = b.gameObject().addComponent<EffectApplyButtonView>();
     view.effect = look::readEffect(factory ? factory->content : nullptr, "UpgradeFloorEffect",
                                    factory, &floor);
@@ -97,6 +98,11 @@ void buildTapArea(eng::GameObject& press, WorkerSpeeder* speeder) {
     look::worldCanvasOn(press, {(right - left) * 100, 162});
     auto& area = press.addComponent<eng::Button>();
     area.tintColors = false;
+    // On the tap area beside the press and below the hire tag (canvas units): a tap on the
+    // press itself makes a product but does not speed the press up.
+    if (Floor* floor = press.getComponentInParent<Floor>(true))
+        look::attachFinger(floor->fingerSpwan, press,
+                           {(L::WORKER_X + 0.3f - (left + right) / 2) * 100, -40, 0});
 
     eng::RectTransform& frame =
         look::element(press, "Gauge", {(L::PRESS_X - (left + right) / 2) * 100, -88}, {130, 20});
@@ -145,6 +151,7 @@ void buildHire(eng::GameObject& priceTag, Floor& floor, eng::GameObject* holder,
     priceTag.transform().setLocalPosition({L::WORKER_X - 0.05f, 1.45f, -0.02f});
     look::worldCanvasOn(priceTag, {150, 60});
     eng::Button& b = look::button(priceTag, "Hire", "art/ui/button_orange.svg", {0, 0}, {150, 60});
+    look::attachFinger(floor.fingerBuyWorker, b.gameObject());
     look::image(b.gameObject(), "Coin", "art/ui/coin.svg", {-48, 0}, {40, 40});
     // The price is read through the floor (which also hands it to the button) from the start,
     // before money first comes in.

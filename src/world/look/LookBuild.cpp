@@ -162,4 +162,12 @@ IValueValueTextView& valueText(eng::GameObject& parent, const std::string& name,
     return view;
 }
 
+void attachFinger(const eng::Ref<eng::GameObject>& finger, eng::GameObject& control,
+                  eng::Vec3 tip) {
+    eng::GameObject* f = finger.get();
+    if (!f) return;
+    f->setParent(&control);
+    f->transform().setLocalPosition(tip);
+}
+
 }  // namespace smokestack::look

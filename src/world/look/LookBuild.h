@@ -97,5 +97,10 @@ CountdownBar& countdownBar(eng::GameObject& parent, std::shared_ptr<IValue> rema
 // Shows or hides an object when its state differs.
 void setActive(eng::GameObject* object, bool active);
 
+// Puts a guidance finger under the control it points at, at `tip` (local to the control): the
+// tutorial's hand points there and its spotlight finds the control as the finger's parent.
+void attachFinger(const eng::Ref<eng::GameObject>& finger, eng::GameObject& control,
+                  eng::Vec3 tip = {});
+
 }  // namespace look
 }  // namespace smokestack

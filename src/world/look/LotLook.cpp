@@ -104,7 +104,11 @@ void LotLook::Decorate(eng::GameObject& o, const std::string& ageFolder) {
     if (factory) FactoryLook::Decorate(factory->gameObject(), ageFolder);
     content::Content* content = factory ? factory->content : nullptr;
     if (eng::GameObject* buy = lot->buyBtn.get()) buildBuyControl(*buy, *lot, content, self);
-    if (eng::GameObject* build = lot->buildBtn.get()) buildBuildControl(*build);
+    if (eng::GameObject* build = lot->buildBtn.get()) {
+        buildBuildControl(*build);
+        // The middle of the build sign.
+        look::attachFinger(lot->finger, *build, {0, L::SIGN_SIZE.y * 0.55f, 0});
+    }
     if (eng::GameObject* sell = lot->sellBtn.get()) buildSellControl(*sell, lot->money);
     o.addComponent<LotControlsFade>();
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace smokestack {
+
+// Tells value views whether they belong to what the player is looking at; views out of focus
+// refresh on their slower schedule. With no focus manager in the scene every view is in focus.
+class FocusManager : public eng::Component {
+public:
+    // The manager: the one that registered itself, else looked up in the scene once.
+    static FocusManager* instance();
+    static inline bool hasAlreadyTried = false;
+
+    static bool IsInFocus(const eng::Component& view);
+
+    void Awake() override;
+    void OnDestroy() override;
+    virtual void OnAwake() {}
+
+protected:
+    virtual bool IsInFocus_Internal(const eng::Component& view) = 0;
+
+private:
+    static inline eng::Ref<FocusManager> instance_;
+};
+
+}  // namespace smokestack
