@@ -11,6 +11,7 @@
 #include "app/scene/StorageWarningScene.h"
 #include "app/scene/ServicesScene.h"
 #include "app/scene/TimeMachineScene.h"
+#include "app/scene/WheelScreens.h"
 #include "app/scene/WorldScene.h"
 
 #include "core/GameManager.h"
@@ -133,6 +134,7 @@ void buildGameScene(eng::Scene& scene, const content::Content& content,
     buildMissions(scene, content);
     buildCEOs(scene, content);
     buildShopScreens(scene, content);
+    buildWheelScreens(scene, content);
     buildAwayGains(scene, content);
     buildStorageWarning(scene);
     buildBackupRestored(scene);

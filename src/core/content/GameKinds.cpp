@@ -15,6 +15,8 @@
 #include "progression/CEOKinds.h"
 #include "progression/ProgressionKinds.h"
 #include "rewards/RewardKinds.h"
+#include "rewards/WheelKinds.h"
+#include "services/VideoEffectKinds.h"
 #include "ui/UiKinds.h"
 #include "ui/views/ViewKinds.h"
 #include "values/MappingKinds.h"
@@ -45,6 +47,8 @@ void registerGameKinds(ContentRegistry& registry) {
     registerUiKinds(registry);
     registerAutoPlayKinds(registry);
     registerAdvertisingKinds(registry);
+    registerWheelKinds(registry);
+    registerVideoEffectKinds(registry);
 }
 
 }  // namespace smokestack::content
