@@ -156,11 +156,11 @@ void buildFreeGift(eng::Scene& scene, int reward) {
     title.color = palette::kGold;
     title.outline = 6;
     eng::Image& glow = image(container.gameObject(), "Glow", "art/ui/glow.svg", Anchor::center(),
-                             {0, -40}, {520, 520});
+                             {0, -80}, {320, 320});
     eng::Image& gem = image(container.gameObject(), "Gem", "art/ui/diamond.svg", Anchor::center(),
-                            {0, -40}, {220, 220});
+                            {0, -80}, {200, 200});
     eng::Label& amount =
-        label(gem.gameObject(), "Reward", "", 64, Anchor::center(), {0, -150}, {300, 90});
+        label(gem.gameObject(), "Reward", "", 72, Anchor::center(), {250, 0}, {200, 100});
     amount.rich = true;
     amount.color = palette::kGold;
     amount.outline = 6;
