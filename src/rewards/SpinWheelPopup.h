@@ -9,6 +9,7 @@
 
 namespace smokestack {
 
+class EffectApplyButtonView;
 class Popup;
 class SpinWheelItem;
 
@@ -30,6 +31,7 @@ public:
     float rotationSpeed = 1;          // degrees per second: sets the spin's duration
     eng::Ref<Popup> popup;            // the popup on this object when not set
     float targetRotation = 0;         // degrees: the angle of the current spin
+    eng::Ref<EffectApplyButtonView> spinButton;  // optional: the button whose effect spins
 
     float itemAngle() const;
     // A spin is turning the wheel.

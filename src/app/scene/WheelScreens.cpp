@@ -115,6 +115,7 @@ void buildWheelPopup(eng::Scene& scene, const SpinWheelSettings& settings) {
     auto& apply = spin.gameObject().addComponent<EffectApplyButtonView>();
     apply.effect = settings.spinEffect;
     apply.appliedSound = sound_cues::TAP;
+    popup.spinButton = eng::Ref<EffectApplyButtonView>(&apply);
 
     eng::Label& caption =
         inkLabel(panel, "Caption", "", 36, {0, -kPanelSize.y / 2 + 80}, {kPanelSize.x - 120, 56});
