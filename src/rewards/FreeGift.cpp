@@ -96,6 +96,12 @@ void FreeGift::OnAwake() {
     GameHooks::showFreeGift = [] {
         if (FreeGift* gift = instance()) gift->Show();
     };
+}
+
+// Where the lid, the glow and the gem rest in the closed box, taken once, before they first move.
+void FreeGift::takeRestingPlaces() {
+    if (restingTaken_) return;
+    restingTaken_ = true;
     if (eng::Image* lid = boxTop.get())
         lidStartY_ = anchoredY(&eng::RectTransform::ensure(lid->gameObject()));
     glowStartY_ = anchoredY(glow.get());
@@ -117,6 +123,7 @@ void FreeGift::Show() {
     eng::GameObject* overlay = container.get();
     if (!overlay || showing_) return;
     stopTweens();
+    takeRestingPlaces();
     cue(sound_cues::POPUP_OPEN);
     showing_ = true;
     collecting_ = false;

@@ -56,9 +56,11 @@ private:
     void payReward();
     void close();
     void stopTweens();
+    void takeRestingPlaces();
 
     bool showing_ = false;
     bool collecting_ = false;
+    bool restingTaken_ = false;
     float lidStartY_ = 0;
     float glowStartY_ = 0;
     float gemStartY_ = 0;
