@@ -570,10 +570,14 @@ bool PrefsStore::restoreBackup(const std::filesystem::path& bad) {
     std::error_code ec;
     double lostFrom = 0;
     const auto written = std::filesystem::last_write_time(bad, ec);
-    if (!ec)
+    if (!ec) {
+        // Through "now" on both clocks: not every C++ library converts file times directly.
+        const auto sinceNow = std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            written - std::filesystem::file_time_type::clock::now());
         lostFrom = std::chrono::duration<double>(
-                       std::chrono::file_clock::to_sys(written).time_since_epoch())
+                       (std::chrono::system_clock::now() + sinceNow).time_since_epoch())
                        .count();
+    }
     Backups beside(file_.parent_path());
     for (const std::filesystem::path& copy : beside.copiesOf(Backups::STORE_FILE)) {
         std::filesystem::copy_file(copy, file_, std::filesystem::copy_options::overwrite_existing,

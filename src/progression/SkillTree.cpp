@@ -79,7 +79,7 @@ void SkillTreeEntry::Init(const SkillTreeEntryData& data, std::shared_ptr<IEffec
     if (eng::GameObject* s = separator.get()) s->setActive(two);
 }
 
-void SkillTreePopup::Show() {
+void SkillTreePopup::BuildEntries() {
     eng::GameObject* container = entriesContainer.get();
     if (container && entryTemplate && data) {
         const std::vector<eng::GameObject*> old = container->children();
@@ -93,6 +93,19 @@ void SkillTreePopup::Show() {
                 rung->Init(entry, cost, static_cast<int>(i));
         }
     }
+}
+
+SkillTreeEntry* SkillTreePopup::Entry(int level) {
+    eng::GameObject* container = entriesContainer.get();
+    if (!container || level < 0) return nullptr;
+    if (container->children().empty()) BuildEntries();
+    const auto& rungs = container->children();
+    if (level >= static_cast<int>(rungs.size())) return nullptr;
+    return rungs[static_cast<std::size_t>(level)]->getComponent<SkillTreeEntry>();
+}
+
+void SkillTreePopup::Show() {
+    BuildEntries();
     if (Popup* p = popup.get()) p->Show();
 }
 

@@ -71,6 +71,11 @@ public:
 
     int CurrentLevel() { return currentLevel.value(); }
     void IncrementLevel() { currentLevel.SetValue(CurrentLevel() + 1); }
+    // Builds the rungs again (from the data, in ladder order).
+    void BuildEntries();
+    // The rung of this level on screen, building the rungs first when there are none; null past
+    // the top of the ladder.
+    SkillTreeEntry* Entry(int level);
     // Builds the rungs again and opens the tree.
     void Show();
 };

@@ -21,7 +21,8 @@ void CrateSpawnManager::Update() {
 
 void CrateSpawnManager::Spawn() {
     eng::PrefabPtr crateTemplate;
-    if (spawnIndex == 0) {
+    // Without a first crate of its own, the launch starts with an ordinary one.
+    if (spawnIndex == 0 && firstCrate) {
         crateTemplate = firstCrate;
     } else if (!crates.items.empty()) {
         try {

@@ -166,6 +166,16 @@ TEST_F(CrateTest, TheFirstCrateComesFirstAndOneWorthNothingIsDroppedAtOnce) {
     EXPECT_EQ(flying().back()->applyMode, Mode::Popup) << "then by weight";
 }
 
+TEST_F(CrateTest, WithoutAFirstCrateTheLaunchStartsWithAWeightedOne) {
+    spawner->firstCrate = nullptr;
+    spawner->crates.items = {
+        {crate(Mode::Popup, 100)->Prefab(), std::make_shared<AbsoluteValue>(1)}};
+    seconds(10.5);
+    ASSERT_EQ(flying().size(), 1u);
+    EXPECT_EQ(only().applyMode, Mode::Popup);
+    EXPECT_EQ(spawner->spawnIndex, 1);
+}
+
 TEST_F(CrateTest, NoCrateComesWhileTheCratePopupIsOpenNorForAWholeIntervalAfter) {
     spawner->firstCrate = crate(Mode::Popup, 10)->Prefab();
     spawner->crates.items = {

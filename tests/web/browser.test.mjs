@@ -313,6 +313,13 @@ describe("the web build on a phone's screen", () => {
   });
 
   test("hidden and shown again, the page replays the time away", async () => {
+    // The tab closed and opened again above may itself have been away long enough for a welcome.
+    const welcome = await page.evaluate(() => Module.ccall("smokestack_scenario", "string", ["string"],
+                                                           ["expect-hidden AwayGainsCanvas/AwayGainsPopup/Container"]));
+    if (welcome) {
+      await expectScenario(page, "press AwayGainsCanvas/AwayGainsPopup/Container/Panel/Collect");
+      await animationFrames(page, 60);
+    }
     await expectScenario(page, "expect-hidden AwayGainsCanvas/AwayGainsPopup/Container");
     // Another tab in front hides the game's page; the phone's clock moves on ten minutes.
     const other = await browser.newPage();
@@ -331,6 +338,13 @@ describe("the web build on a phone's screen", () => {
                                'expect-label AwayGainsCanvas/AwayGainsPopup/Container/Panel/Title = "Welcome back!"\n' +
                                "expect-pref StorageValue_0_Value > 100");
     await screenshot(page, "7-welcome-back");
+    // The store's review dialog may come up over it (the game asks once): not now.
+    const review = await page.evaluate(() => Module.ccall("smokestack_scenario", "string", ["string"],
+                                                          ["expect-visible StoreReviewCanvas/StoreReviewDialog/Container"]));
+    if (!review) {
+      await tap(page, "StoreReviewCanvas/StoreReviewDialog/Container/Panel/NotNow");
+      await animationFrames(page, 30);
+    }
     await tap(page, "AwayGainsCanvas/AwayGainsPopup/Container/Panel/Collect");
     await animationFrames(page, 30);
     await expectScenario(page, "expect-hidden AwayGainsCanvas/AwayGainsPopup/Container\nexpect-resource Money > 100");
@@ -379,7 +393,16 @@ describe("the web build on a phone's screen", () => {
     page = await phonePage(browser, log);
     await openGame(page, url + "?args=--infinite-money");
     const script = fs.readFileSync(path.join(ROOT, "bench/frame_logic/first_factory_full.txt"), "utf8");
-    await expectScenario(page, script);
+    // The review dialog comes once per game: the earlier tests' game may have had it already.
+    const review = "press StoreReviewCanvas/StoreReviewDialog/Container/Panel/NotNow";
+    const [beforeReview, afterReview] = script.split(review);
+    await expectScenario(page, beforeReview);
+    if (afterReview !== undefined) {
+      const asked = await page.evaluate(() => Module.ccall("smokestack_scenario", "string", ["string"],
+                                                           ["expect-visible StoreReviewCanvas/StoreReviewDialog/Container"]));
+      if (!asked) await expectScenario(page, review);
+      await expectScenario(page, afterReview);
+    }
     await animationFrames(page, 60);
     await page.evaluate(() => Module.ccall("smokestack_frame_times", "string", ["number"], [1]));
     const start = Date.now();

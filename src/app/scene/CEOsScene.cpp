@@ -284,7 +284,7 @@ eng::PrefabPtr randomEntryTemplate(content::Content& content) {
         auto& view = o.addComponent<CEORandomView>();
         image(o, "Portrait", "art/ceos/unknown.svg", Anchor::left(), {24, 0}, {180, 180});
         eng::Label& title =
-            ink(o, "Title", "Hire a manager", 46, Anchor::topLeft(), {228, -34}, {370, 60});
+            ink(o, "Title", "Hire a manager", 40, Anchor::topLeft(), {228, -34}, {370, 60});
         title.align = eng::TextAlign::Left;
         title.autoSize = true;
         title.fontSizeMin = 28;

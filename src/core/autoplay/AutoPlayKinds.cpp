@@ -13,6 +13,8 @@
 #include "core/autoplay/FloorActions.h"
 #include "core/autoplay/FloorAt.h"
 #include "core/autoplay/LotActions.h"
+#include "core/autoplay/PressScreenButton.h"
+#include "core/autoplay/ProgressionActions.h"
 #include "core/autoplay/RewardActions.h"
 #include "core/content/Content.h"
 #include "core/content/ContentRegistry.h"
@@ -137,6 +139,16 @@ void registerRewardActions(content::ContentRegistry& registry) {
     registry.add<CollectFreeGift>("CollectFreeGift");
     registry.add<PacingLabel>(
         "PacingLabel", [](PacingLabel& e, ObjectReader& r) { e.label = r.requiredText("label"); });
+    registry.add<PressScreenButton>("PressScreenButton", [](PressScreenButton& e, ObjectReader& r) {
+        e.path = r.requiredText("path");
+    });
+    registry.add<ChooseUpgradeMode>("ChooseUpgradeMode", [](ChooseUpgradeMode& e, ObjectReader& r) {
+        e.mode = r.requiredText("mode");
+    });
+    registry.add<BuySkillOption>("BuySkillOption", [](BuySkillOption& e, ObjectReader& r) {
+        e.option = r.integer("option", 0);
+        if (e.option != 0 && e.option != 1) r.fieldError("option", "a rung's option is 0 or 1");
+    });
 }
 
 }  // namespace

@@ -90,10 +90,10 @@ std::vector<PacingMilestone> PacingReport::Milestones() const {
     if (recorder_.missionsPlayed()) {
         const PacingGap claims = recorder_.longestClaimGap();
         PacingMilestone claimWait{LONGEST_CLAIM_GAP, claims.seconds / 60.0, {}};
-        claimWait.note = recorder_.missionsClaimed() > 0
-                             ? "between " + fixed(claims.from / 60.0, 2) + " and " +
-                                   fixed(claims.to / 60.0, 2)
-                             : "no mission claimed";
+        claimWait.note =
+            recorder_.missionsClaimed() > 0
+                ? "between " + fixed(claims.from / 60.0, 2) + " and " + fixed(claims.to / 60.0, 2)
+                : "no mission claimed";
         out.push_back(claimWait);
         out.push_back({"missions claimed", static_cast<double>(recorder_.missionsClaimed()),
                        "a count, not minutes"});
