@@ -25,12 +25,12 @@ public:
 
     std::vector<SpinWheelRewardData> rewards;  // one per item, in the same order
     std::vector<eng::Ref<SpinWheelItem>> items;
-    eng::Ref<eng::GameObject> wheel;  // the part that turns
-    float minRotation = 1000;         // degrees
-    float maxRotation = 2000;         // degrees
-    float rotationSpeed = 1;          // degrees per second: sets the spin's duration
-    eng::Ref<Popup> popup;            // the popup on this object when not set
-    float targetRotation = 0;         // degrees: the angle of the current spin
+    eng::Ref<eng::GameObject> wheel;             // the part that turns
+    float minRotation = 1000;                    // degrees
+    float maxRotation = 2000;                    // degrees
+    float rotationSpeed = 1;                     // degrees per second: sets the spin's duration
+    eng::Ref<Popup> popup;                       // the popup on this object when not set
+    float targetRotation = 0;                    // degrees: the angle of the current spin
     eng::Ref<EffectApplyButtonView> spinButton;  // optional: the button whose effect spins
 
     float itemAngle() const;
