@@ -30,7 +30,7 @@ set_target_properties(smokestack PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${SMOKESTA
                                             SUFFIX ".js")
 target_link_options(smokestack PRIVATE ${SMOKESTACK_WEB_LINK_OPTIONS}
     -lidbfs.js
-    -sEXPORTED_FUNCTIONS=_main,_smokestack_page_visibility,_smokestack_scenario,_smokestack_screen_point,_smokestack_frame_times
+    -sEXPORTED_FUNCTIONS=_main,_smokestack_page_visibility,_smokestack_scenario,_smokestack_screen_point,_smokestack_frame_times,_smokestack_file_picked
     "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/storage.pre.js")
 set_property(TARGET smokestack APPEND PROPERTY LINK_DEPENDS
              "${PROJECT_SOURCE_DIR}/web/storage.pre.js")

@@ -163,6 +163,21 @@ const std::vector<OptionSpec>& specs() {
              o.ads = eng::adModeFromName(v);
              return o.ads.has_value();
          }},
+        {"--export-save", "FILE",
+         "Write the whole game of the data folder (its preferences and both records) into the "
+         "save file FILE and exit (0 when written).",
+         [](Options& o, const std::string& v) {
+             o.exportSave = v;
+             return !v.empty();
+         }},
+        {"--import-save", "FILE",
+         "Replace the game of the data folder by the one in the save file FILE and exit: 0 when "
+         "imported (the replaced game is kept in backups/), 1 when the file is damaged, foreign "
+         "or from a newer version (then nothing changes). Run it while the game is closed.",
+         [](Options& o, const std::string& v) {
+             o.importSave = v;
+             return !v.empty();
+         }},
         {"--strategy", "NAME",
          "With --autoplay: play by the AutoPlayStrategy asset NAME (default: AutoPlay).",
          [](Options& o, const std::string& v) {

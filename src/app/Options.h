@@ -34,6 +34,9 @@ struct Options {
     std::string strategy;             // with autoplay: the strategy asset; empty: AutoPlay
     // The ad service's behaviour; unset: house ads in a window, instant headless and autoplay.
     std::optional<eng::AdMode> ads;
+    // Save export and import on the data folder, without playing; then exit.
+    std::filesystem::path exportSave;
+    std::filesystem::path importSave;
 
     // The ad behaviour this run uses.
     eng::AdMode adMode() const;

@@ -15,11 +15,15 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/sdl/WindowApp.h"
+#include "persistence/DataManager.h"
+#include "persistence/SaveTransfer.h"
+#include "ui/SettingsSaveFiles.h"
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
 #include "engine/ui/UiTestDriver.h"
 #include "engine/web/BrowserLoop.h"
+#include "engine/web/WebSaveFiles.h"
 #endif
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRenderer.h"
@@ -41,6 +45,27 @@ int checkContent(const std::filesystem::path& folder) {
     }
     std::printf("content ok: %zu assets in %s\n", content->names().size(), dir.c_str());
     return EXIT_SUCCESS;
+}
+
+// --export-save and --import-save: the data folder's game opened without a scene, written out
+// or replaced, then closed.
+int transferSave(const smokestack::Options& options) {
+    eng::EngineConfig config;
+    config.dataDir = options.dataDir.empty() ? eng::defaultDataDir() : options.dataDir;
+    config.clock = std::make_unique<eng::SystemUtcClock>(options.clockOffsetSeconds);
+    eng::Engine engine(std::move(config));
+    if (!engine.prefs().persistent()) {
+        std::fprintf(stderr, "smokestack: %s\n", engine.storage().message().c_str());
+        return EXIT_FAILURE;
+    }
+    smokestack::DataManager::Open();
+    const bool exporting = !options.exportSave.empty();
+    const auto outcome = exporting ? smokestack::SaveTransfer::Export(options.exportSave)
+                                   : smokestack::SaveTransfer::Import(options.importSave);
+    std::fprintf(outcome.ok ? stdout : stderr, "%s\n", outcome.message.c_str());
+    engine.prefs().flush();
+    smokestack::DataManager::ResetStatics();
+    return outcome.ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 int run(const smokestack::Options& options) {
@@ -94,6 +119,17 @@ int run(const smokestack::Options& options) {
     eng::UiRenderer::install(engine);
     eng::WorldRenderer::install(engine);
 
+#ifdef __EMSCRIPTEN__
+    // In a page the settings dialog's export downloads the save file (not kept in the page's
+    // storage) and its import opens the browser's file picker.
+    smokestack::SettingsSaveFiles::offerFile = [](const std::filesystem::path& file) {
+        eng::web::offerDownload(file);
+        eng::files::remove(file);
+    };
+    smokestack::SettingsSaveFiles::pickFile = [](auto done) {
+        eng::web::pickFile("/tmp/import.smokesave", std::move(done));
+    };
+#endif
     smokestack::scene::GameSceneOptions sceneOptions;
     sceneOptions.infiniteMoney = options.infiniteMoney;
     // Kept for reloads of the scene, which may come after this function returned (in a page).
@@ -181,6 +217,13 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     }
     if (options->checkContent) return checkContent(*options->checkContent);
+    if (!options->exportSave.empty() || !options->importSave.empty()) {
+        if (!options->exportSave.empty() && !options->importSave.empty()) {
+            std::fputs("smokestack: --export-save and --import-save go one at a time\n", stderr);
+            return 2;
+        }
+        return transferSave(*options);
+    }
     if (options->autoplay) return smokestack::runAutoplay(*options);
     return run(*options);
 }

@@ -323,6 +323,12 @@ std::string NumberFormatter::Format(double number, NumberFormat numberFormat) {
     return out.str();
 }
 
+void NumberFormatter::SetNotation(NumberNotation chosen) {
+    if (chosen == notation) return;
+    notation = chosen;
+    ++notationVersion;
+}
+
 std::string NumberFormatter::FormatBigAmount(double number) {
     TextBuffer out;
     writeBigAmount(out, number);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,12 @@ public:
 
     // The notation of every amount shown (the player's setting; the suffixes unless chosen).
     static inline NumberNotation notation = NumberNotation::Suffixes;
+    // Raised by every SetNotation that changes it: views that keep a formatted text write it
+    // again (views that refresh on a schedule compare notationVersion instead).
+    static inline std::uint64_t notationVersion = 0;
+
+    // Changes the notation of every amount from now on.
+    static void SetNotation(NumberNotation chosen);
 
     // `number` written in `numberFormat`; a value outside the enumeration writes it in full.
     static std::string Format(double number, NumberFormat numberFormat);

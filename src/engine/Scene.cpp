@@ -215,10 +215,20 @@ void Scene::requestReload() {
     reloadRequested_ = true;
 }
 
+void Scene::requestReload(std::function<void()> between) {
+    reloadRequested_ = true;
+    betweenReload_ = std::move(between);
+}
+
 void Scene::performReload() {
     reloadRequested_ = false;
     for (GameObject* r : roots())
         if (!r->persistent_) destroyImmediate(*r);
+    if (betweenReload_) {
+        auto between = std::move(betweenReload_);
+        betweenReload_ = nullptr;
+        between();
+    }
     pendingStart_.clear();
     delayed_.clear();
     pendingDestroy_.clear();
@@ -284,8 +294,9 @@ void Scene::runUpdates() {
     for (Component* c : lateJoiners_) {
         if (c->dead_) continue;
         int order = c->executionOrder();
-        auto at = std::upper_bound(updateList_.begin(), updateList_.end(), order,
-                                   [](int value, Component* other) { return value < other->executionOrder(); });
+        auto at = std::upper_bound(
+            updateList_.begin(), updateList_.end(), order,
+            [](int value, Component* other) { return value < other->executionOrder(); });
         updateList_.insert(at, c);
     }
     lateJoiners_.clear();

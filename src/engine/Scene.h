@@ -51,6 +51,9 @@ public:
     void load(Builder builder);
     // Reloads the loaded scene at the end of the frame, keeping objects marked persistent.
     void requestReload();
+    // The same, running `between` once the old objects are gone and before the new ones are
+    // made (what replaces the whole saved game: no object of the old scene writes after it).
+    void requestReload(std::function<void()> between);
     bool reloadRequested() const { return reloadRequested_; }
     void keepAcrossReload(GameObject& object);
     int loadCount() const { return loadCount_; }
@@ -120,6 +123,7 @@ private:
     bool updating_ = false;
     bool garbage_ = false;  // something was destroyed this frame
     bool reloadRequested_ = false;
+    std::function<void()> betweenReload_;
     bool destroyingAll_ = false;
     int loadCount_ = 0;
     Builder builder_;

@@ -96,6 +96,11 @@ bool writeRecord(const std::string& path, const std::string& text, RecordFile& f
 }  // namespace
 
 void DataManager::Awake() {
+    Open();
+    CheckTutorial();
+}
+
+void DataManager::Open() {
     const std::filesystem::path& dir = eng::engine().dataDir();
     filePathSaveData = dir.empty() ? std::string() : dir.string() + "/Save.Data";
     filePathABData = dir.empty() ? std::string() : dir.string() + "/AB.Data";
@@ -106,7 +111,6 @@ void DataManager::Awake() {
     // (the player's settings apply) but nothing of it is saved over the player's files.
     if (!dir.empty() && !eng::prefs().persistent()) saveFile.mayWrite = abFile.mayWrite = false;
     Load();
-    CheckTutorial();
 }
 
 void DataManager::Update() {

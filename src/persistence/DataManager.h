@@ -42,6 +42,8 @@ public:
 
     // Sets the paths, loads both files, then checks the first-launch hint.
     void Awake() override;
+    // The first part of Awake without a scene: the engine's data folder's two files, loaded.
+    static void Open();
     // Writes both files when either record's text differs from the one last kept.
     void Update() override;
 

@@ -59,6 +59,8 @@ inline constexpr std::string_view kRVWatched = "RVWatched";
 inline constexpr std::string_view kHaptic = "Haptic";
 // The player's analytics switch (integer, 1 on, 0 off; on while absent).
 inline constexpr std::string_view kAnalyticsEnabled = "AnalyticsEnabled";
+// The player's notation of big amounts (integer: 0 suffixes, 1 scientific, 2 engineering).
+inline constexpr std::string_view kNumberNotation = "NumberNotation";
 // Tutorial steps: "Tutorial_" + step name (integer 1 when done).
 inline constexpr std::string_view kTutorialPrefix = "Tutorial_";
 

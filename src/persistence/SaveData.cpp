@@ -122,14 +122,18 @@ const char* readField(const J& j, double& out) {
     return nullptr;
 }
 
-// A number beyond the float range would become infinite, which JSON cannot hold: refused.
+// A number beyond the float range would become infinite, which JSON cannot hold: refused. A
+// number that rounds to the largest float is that float: the shortest text of the largest float
+// ("3.4028235e+38", as it is written) reads as a double just above it.
 template <class J>
 const char* readField(const J& j, float& out) {
     if (!j.is_number()) return kWrongType;
     const double v = j.template get<double>();
-    if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max())))
-        return kOutOfRange;
-    out = static_cast<float>(v);
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    // Halfway to the next power of two and beyond: rounds to infinity.
+    const double roundsToInfinity = kLargest + std::ldexp(1.0, 103);
+    if (!(std::fabs(v) < roundsToInfinity)) return kOutOfRange;
+    out = static_cast<float>(std::fabs(v) <= kLargest ? v : std::copysign(kLargest, v));
     return nullptr;
 }
 

@@ -40,8 +40,9 @@ IAccessorPtr<CEO*> readCEO(ObjectReader& r, std::string_view field = "ceo") {
     if (auto accessor = std::dynamic_pointer_cast<IAccessor<CEO*>>(any)) return accessor;
     if (auto asset = std::dynamic_pointer_cast<CEO>(any))
         return std::make_shared<CEOByAsset>(asset);
+    const Authored& found = *any;
     r.fieldError(field,
-                 "expected a CEO or an accessor to one, found " + content::kindName(typeid(*any)));
+                 "expected a CEO or an accessor to one, found " + content::kindName(typeid(found)));
     return nullptr;
 }
 
@@ -52,6 +53,9 @@ void addCEOAccessor(content::ContentRegistry& registry, const std::string& tag) 
 
 void readCEOAsset(CEO& c, ObjectReader& r) {
     c.id = r.requiredText("id");
+    // The id keys the CEO's saved state and the factories it runs: an empty one would match
+    // every factory that has no CEO.
+    if (c.id.empty()) r.fieldError("id", "a CEO's id is not empty");
     c.iconPath = r.text("icon");
     c.bodyPath = r.text("body");
     c.timer = r.requiredObject<TemporaryValue>("timer");

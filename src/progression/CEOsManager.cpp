@@ -74,6 +74,7 @@ CEO* CEOsManager::GetCEO(const std::string& id) const {
 }
 
 Factory* CEOsManager::GetCEOFactory(const std::string& ceoId) const {
+    if (ceoId.empty()) return nullptr;  // a factory without a CEO stores ""
     Factory* found = nullptr;
     forEachFactory([&](Factory& factory) {
         if (factory.currentCEOId() != ceoId) return false;

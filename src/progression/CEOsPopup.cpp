@@ -71,6 +71,11 @@ void CEORandomView::Init() {
     eng::Label* label = priceLbl.get();
     if (!label || !manager || !manager->ceoUnlockStat) return;
     label->setText(NumberFormatter::Format(manager->ceoUnlockStat->Cost(), NumberFormat::Amount));
+    priceNotation_ = NumberFormatter::notationVersion;
+}
+
+void CEORandomView::Update() {
+    if (priceNotation_ != NumberFormatter::notationVersion) Init();
 }
 
 void CEORandomView::Start() {

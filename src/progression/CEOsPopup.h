@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -61,11 +62,14 @@ public:
     void Init();
 
     void Start() override;
+    // Writes the price again when the number notation changed.
+    void Update() override;
     void OnDestroy() override;
 
 private:
     std::weak_ptr<IValue> subscribed_;
     eng::EventId handler_ = 0;
+    std::uint64_t priceNotation_ = 0;
 };
 
 // One CEO of the list: its portrait and name; the effects inside reach it through CEOViewCEO.

@@ -57,6 +57,7 @@ void MissionButton::InitMission() {
     if (eng::Image* icon = iconImg.get()) icon->sprite = m->Icon();
     setText(titleTxt, m->Name);
     setText(descriptionTxt, m->GetFullDescription());
+    descriptionNotation_ = NumberFormatter::notationVersion;
     setText(rewardTxt, REWARD_ICON + PreferencesUtils::Format(m->rewardAmount));
     if (eng::Label* reward = rewardTxt.get(); reward && m->rewardResource)
         reward->color = ResourcesViewManager::SettingsOf(*m->rewardResource).color;
@@ -66,8 +67,14 @@ void MissionButton::InitMission() {
 void MissionButton::refresh() {
     MissionData* m = mission();
     if (!m) return;
-    if (eng::Slider* bar = progressBar.get())
-        bar->setValue(static_cast<float>(m->currentValue / m->target));
+    if (descriptionNotation_ != NumberFormatter::notationVersion) {
+        setText(descriptionTxt, m->GetFullDescription());
+        descriptionNotation_ = NumberFormatter::notationVersion;
+    }
+    if (eng::Slider* bar = progressBar.get()) {
+        const float rate = m->CompletionRate();  // 0 / 0 (a target of 0) is not a number
+        bar->setValue(std::isnan(rate) ? 0.0f : rate);
+    }
     const bool complete = m->CompletionRate() >= 1;
     if (eng::Image* bg = bgImg.get()) bg->color = complete ? completeColor : nonCompleteColor;
     setActive(completeGO, complete);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -56,6 +58,7 @@ private:
     void refresh();
 
     eng::TweenRef pop_;
+    std::uint64_t descriptionNotation_ = 0;  // the number notation the description was written in
 };
 
 }  // namespace smokestack

@@ -57,7 +57,9 @@ void MissionsManager::Restore() {
                 saved->Id);
             continue;
         }
-        if (typeid(*entry) != typeid(*saved)) {
+        const MissionData& offered = *entry;
+        const MissionData& stored = *saved;
+        if (typeid(offered) != typeid(stored)) {
             eng::log::warningf(
                 "{0}: the mission \"{1}\" was saved as a {2} and is now a {3}; its "
                 "slot gets a new one",

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/NumberNotationSetting.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -10,10 +11,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/NumberNotationChoice.h"
 #include "ui/PanelParts.h"
 #include "ui/Popup.h"
 #include "ui/SettingsController.h"
 #include "ui/SettingsPopup.h"
+#include "ui/SettingsSaveFiles.h"
 #include "ui/UISwitch.h"
 
 namespace smokestack {
@@ -22,7 +25,7 @@ namespace {
 
 using eng::Vec2;
 
-constexpr Vec2 PANEL_SIZE{860, 1000};
+constexpr Vec2 PANEL_SIZE{860, 1500};
 constexpr Vec2 TRACK_SIZE{200, 100};
 constexpr float KNOB_INSET = 8;  // gap between the knob and the track's ends
 
@@ -113,6 +116,51 @@ eng::Button& labelledButton(eng::GameObject& parent, const SettingsScreenStyle& 
     return button;
 }
 
+// "Numbers": one button per notation, each showing the same amount in its notation.
+void notationRow(eng::GameObject& panel, const SettingsScreenStyle& style, float y) {
+    auto& row = element(panel, "Numbers", {0, y}, {720, 120});
+    auto& label = element(row.gameObject(), "Label", {-265, 0}, {190, 100});
+    text(label.gameObject(), style.numbersText, 48, style.textColor, eng::TextAlign::Left);
+    auto& choice = row.gameObject().addComponent<NumberNotationChoice>();
+    const char* names[] = {"Suffixes", "Scientific", "Engineering"};
+    for (int i = 0; i < 3; ++i) {
+        const auto notation = static_cast<NumberNotation>(i);
+        eng::Button& b = labelledButton(row.gameObject(), style, names[i],
+                                        {-45.0f + 165.0f * static_cast<float>(i), 0}, {155, 100},
+                                        "art/ui/button_grey.svg",
+                                        NumberNotationSetting::sample(notation), style.textColor);
+        choice.buttons[static_cast<std::size_t>(i)] = eng::Ref<eng::Button>(b);
+    }
+    if (style.usePictures) {
+        choice.chosenSprite = eng::SpriteLibrary::shared().get("art/ui/button_blue.svg");
+        choice.otherSprite = eng::SpriteLibrary::shared().get("art/ui/button_grey.svg");
+    } else {
+        choice.chosenColor = {0.2f, 0.45f, 0.85f, 1};
+        choice.otherColor = {0.55f, 0.55f, 0.6f, 1};
+    }
+}
+
+// "SaveFiles": export and import of the whole game, and a line saying what happened. Their
+// component sits on the dialog's root, which stays active while the dialog is closed (it opens
+// the dialog after an import).
+void saveFilesRow(eng::GameObject& root, eng::GameObject& panel, const SettingsScreenStyle& style,
+                  float y) {
+    auto& row = element(panel, "SaveFiles", {0, y}, {720, 300});
+    auto& label = element(row.gameObject(), "Label", {-265, 60}, {190, 100});
+    text(label.gameObject(), style.saveText, 48, style.textColor, eng::TextAlign::Left);
+    auto& files = root.addComponent<SettingsSaveFiles>();
+    files.exportButton = eng::Ref<eng::Button>(
+        labelledButton(row.gameObject(), style, "Export", {5, 60}, {230, 110},
+                       "art/ui/button_green.svg", style.exportText, {0.25f, 0.7f, 0.35f, 1}));
+    files.importButton = eng::Ref<eng::Button>(
+        labelledButton(row.gameObject(), style, "Import", {245, 60}, {230, 110},
+                       "art/ui/button_orange.svg", style.importText, {0.95f, 0.6f, 0.2f, 1}));
+    auto& line = element(row.gameObject(), "Message", {0, -75}, {760, 130});
+    eng::Label& message = text(line.gameObject(), "", 30, style.textColor);
+    message.wrap = true;
+    files.message = eng::Ref<eng::Label>(&message);
+}
+
 void buildPopup(eng::GameObject& root, const SettingsScreenStyle& style) {
     eng::RectTransform::ensure(root).stretchToParent();
     auto& container = stretched(root, "Container");
@@ -132,25 +180,27 @@ void buildPopup(eng::GameObject& root, const SettingsScreenStyle& style) {
         panelImage.sliceBorder = {64, 64, 64, 64};
     }
 
-    auto& title = element(panel.gameObject(), "Title", {0, 400}, {620, 110});
+    auto& title = element(panel.gameObject(), "Title", {0, 650}, {620, 110});
     text(title.gameObject(), style.title, 72, style.textColor);
-    eng::Button& close = labelledButton(panel.gameObject(), style, "Close", {355, 415}, {110, 110},
+    eng::Button& close = labelledButton(panel.gameObject(), style, "Close", {355, 665}, {110, 110},
                                         "art/ui/close.svg", "", {0.95f, 0.33f, 0.36f, 1});
     close.gameObject().getComponent<eng::Image>()->preserveAspect = true;
 
     auto& controller = panel.gameObject().addComponent<SettingsController>();
     controller.rumbleSwitch = eng::Ref<UISwitch>(settingRow(
-        panel.gameObject(), style, "Vibration", style.vibrationText, "art/ui/vibration.svg", 240));
-    controller.soundSwitch = eng::Ref<UISwitch>(
-        settingRow(panel.gameObject(), style, "Sound", style.soundText, "art/ui/sound_on.svg", 95));
+        panel.gameObject(), style, "Vibration", style.vibrationText, "art/ui/vibration.svg", 490));
+    controller.soundSwitch = eng::Ref<UISwitch>(settingRow(
+        panel.gameObject(), style, "Sound", style.soundText, "art/ui/sound_on.svg", 345));
     controller.musicSwitch = eng::Ref<UISwitch>(
-        settingRow(panel.gameObject(), style, "Music", style.musicText, "art/ui/music.svg", -50));
+        settingRow(panel.gameObject(), style, "Music", style.musicText, "art/ui/music.svg", 200));
     controller.analyticsSwitch = eng::Ref<UISwitch>(settingRow(
-        panel.gameObject(), style, "Analytics", style.analyticsText, "art/ui/analytics.svg", -195));
+        panel.gameObject(), style, "Analytics", style.analyticsText, "art/ui/analytics.svg", 55));
     eng::Button& privacy =
-        labelledButton(panel.gameObject(), style, "Privacy", {0, -380}, {560, 130},
+        labelledButton(panel.gameObject(), style, "Privacy", {0, -590}, {560, 130},
                        "art/ui/button_blue.svg", style.privacyText, {0.2f, 0.45f, 0.85f, 1});
     controller.privacyButton = eng::Ref<eng::Button>(privacy);
+    notationRow(panel.gameObject(), style, -100);
+    saveFilesRow(root, panel.gameObject(), style, -270);
     std::string url = style.privacyUrl;
     controller.privacyAction = [url] {
         if (url.empty())

@@ -11,10 +11,11 @@ namespace smokestack {
 // overlay canvas with a 1080 x 1920 reference resolution.
 //
 // The dialog, "SettingsPopup" (a SettingsPopup and its Popup), holds Container/Mask (dims and
-// blocks the screen) and Container/Panel with the Title, the Close button, three rows Vibration,
-// Sound and Music (each an icon, a label and a Switch with Track/Slide/Knob and an Off marker),
-// the Privacy button and the SettingsController. Instantiate it under the canvas: it starts
-// closed.
+// blocks the screen) and Container/Panel with the Title, the Close button, the rows Vibration,
+// Sound, Music and Analytics (each an icon, a label and a Switch with Track/Slide/Knob and an
+// Off marker), Numbers (a Label and the buttons Suffixes, Scientific and Engineering: the number
+// notation), SaveFiles (a Label, the Export and Import buttons and the Message line), the Privacy
+// button and the SettingsController. Instantiate it under the canvas: it starts closed.
 class SettingsScreen {
 public:
     static eng::PrefabPtr PopupTemplate(std::shared_ptr<const SettingsScreenStyle> style = {});

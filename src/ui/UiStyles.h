@@ -34,6 +34,10 @@ public:
     std::string soundText = "Sound";
     std::string musicText = "Music";
     std::string analyticsText = "Analytics";
+    std::string numbersText = "Numbers";
+    std::string saveText = "Save";
+    std::string exportText = "Export";
+    std::string importText = "Import";
     std::string offText = "OFF";
     std::string privacyText = "Privacy Policy";
     std::string privacyUrl;                    // where the privacy button sends the player

@@ -36,6 +36,8 @@ TEST(Options, EveryBadValueIsRefusedWithItsOption) {
         {{"--frames", "0"}, "bad value for --frames: 0"},
         {{"--seed", "1.5"}, "bad value for --seed: 1.5"},
         {{"--ads", "some"}, "bad value for --ads: some"},
+        {{"--import-save"}, "option --import-save needs FILE"},
+        {{"--export-save="}, "bad value for --export-save: "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));

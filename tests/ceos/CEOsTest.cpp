@@ -231,6 +231,7 @@ TEST_F(CEOTest, AssigningMovesTheCEOAndTheFactoryShowsItsBody) {
     EXPECT_EQ(first.ceoBody->sprite, ceo("rex").body());
     EXPECT_TRUE(first.ceoUI->activeSelf());
 
+    EXPECT_EQ(manager().GetCEOFactory(""), nullptr) << "a factory without a CEO runs nobody";
     second.AssignCEO("rex");  // stored twice: the first lot answers
     EXPECT_EQ(manager().GetCEOFactory("rex"), &first);
     first.UnassignCEO();
@@ -292,4 +293,15 @@ TEST_F(CEOTest, DurationsComeFromTheTableRowsAndAnUnreadableOneRunsNothing) {
     EXPECT_FALSE(broken.isActivated());
     EXPECT_DOUBLE_EQ(variable("Speed").Value(), 1);
     EXPECT_TRUE(log.contains("\"Duration\" of row 0 is not a positive number"));
+}
+
+TEST(CEOContentTest, AnEmptyIdIsRefused) {
+    content::ContentRegistry registry;
+    content::registerGameKinds(registry);
+    auto loaded = content::Content::loadTexts(
+        registry, {{"ceos.json", R"({"Nobody": {"type": "CEO", "id": "", "ceoName": "Nobody",
+            "timer": {"type": "TemporaryValue", "preferencesKey": "T"},
+            "cooldown": {"type": "TemporaryValue", "preferencesKey": "C"}}})"}});
+    EXPECT_NE(loaded->errorReport().find("a CEO's id is not empty"), std::string::npos)
+        << loaded->errorReport();
 }

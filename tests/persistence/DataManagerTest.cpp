@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,19 @@ TEST(SaveDataJson, NumbersThatAreNotFiniteAreNeverWrittenAsNull) {
     EXPECT_EQ(back.grindLoopIncrement, ABData{}.grindLoopIncrement);
     EXPECT_EQ(back.crateSpawnRate, 30);
     EXPECT_EQ(log.errors().size(), 2u);
+}
+
+TEST(SaveDataJson, TheLargestFloatsAreWrittenAsTextsThatReadBack) {
+    for (float v : {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                    std::numeric_limits<float>::denorm_min(), 0.1f}) {
+        ABData ab;
+        ab.grindLoopIncrement = v;
+        ABData back;
+        ASSERT_TRUE(fromJsonText(toJsonText(ab), back)) << toJsonText(ab);
+        EXPECT_EQ(back.grindLoopIncrement, v);
+    }
+    ABData ab;
+    EXPECT_FALSE(fromJsonText(R"({"grindLoopIncrement":3.4028235677973366e38})", ab));
 }
 
 TEST_F(DataManagerTest, FirstLaunchWritesBothFilesWithDefaultsAndShowsTheHint) {

@@ -8,10 +8,14 @@
 #include "core/GameHooks.h"
 #include "core/content/Content.h"
 #include "core/content/ContentRegistry.h"
+#include "economy/NumberFormatter.h"
+#include "economy/NumberNotationSetting.h"
 #include "engine/Files.h"
+#include "engine/PrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestDriver.h"
@@ -19,6 +23,7 @@
 #include "input/InputSettings.h"
 #include "persistence/DataManager.h"
 #include "persistence/SaveData.h"
+#include "persistence/SaveTransfer.h"
 #include "support/TestEngine.h"
 #include "ui/Popup.h"
 #include "ui/PrimaryHUDController.h"
@@ -27,6 +32,8 @@
 #include "ui/UISwitch.h"
 #include "ui/UiKinds.h"
 #include "ui/UiStyles.h"
+#include "ui/views/IValueValueTextView.h"
+#include "values/Adapters.h"
 #include "values/IText.h"
 
 using namespace smokestack;
@@ -164,6 +171,93 @@ TEST_F(SettingsScreenTest, PrivacyButtonRunsItsAction) {
     ASSERT_TRUE(driver->click(std::string(kPanel) + "/Privacy")) << driver->lastError();
     EXPECT_TRUE(log.contains("Privacy policy: https://example.com/privacy"));
     EXPECT_TRUE(Popup::isOneOpen());
+}
+
+TEST_F(SettingsScreenTest, NotationChosenInTheDialogRewritesViewsAtOnceAndIsKept) {
+    // A view that would not refresh by its own schedule for a long while.
+    eng::GameObject& o = t->scene().createObject("Amount");
+    o.setActive(false);
+    o.addComponent<eng::Label>();
+    auto& view = o.addComponent<IValueValueTextView>();
+    view.value = std::make_shared<AbsoluteValue>(123456789);
+    view.updateDelay = view.updateDelayNonFocus = 1000;
+    o.setActive(true);
+    const eng::Label& shown = *o.getComponent<eng::Label>();
+    EXPECT_EQ(shown.text, "123M");
+    open();
+    struct Case {
+        const char* button;
+        const char* shows;
+        int stored;
+    };
+    for (const Case& c : {Case{"Scientific", "1.23e8", 1}, Case{"Engineering", "123e6", 2},
+                          Case{"Suffixes", "123M", 0}, Case{"Engineering", "123e6", 2}}) {
+        SCOPED_TRACE(c.button);
+        ASSERT_TRUE(driver->click(std::string(kPanel) + "/Numbers/" + c.button))
+            << driver->lastError();
+        t->frame();
+        EXPECT_EQ(shown.text, c.shows);
+        EXPECT_EQ(t->engine().prefs().getInt("NumberNotation", -1), c.stored);
+    }
+
+    // A new run of the game starts with the choice, and the dialog marks it.
+    driver.reset();
+    t.reset();
+    NumberFormatter::SetNotation(NumberNotation::Suffixes);
+    SetUp();
+    EXPECT_EQ(NumberFormatter::notation, NumberNotation::Suffixes);  // not until applied
+    NumberNotationSetting::apply();
+    EXPECT_EQ(NumberFormatter::notation, NumberNotation::Engineering);
+    open();
+    auto colourOf = [&](const char* button) {
+        return driver->find(std::string(kPanel) + "/Numbers/" + button)
+            ->getComponent<eng::Image>()
+            ->color;
+    };
+    EXPECT_NE(colourOf("Engineering"), colourOf("Suffixes"));
+    EXPECT_EQ(colourOf("Suffixes"), colourOf("Scientific"));
+    NumberFormatter::SetNotation(NumberNotation::Suffixes);
+}
+
+// Stands for the game's objects that store their progress every frame.
+class CoinWriter : public eng::Component {
+public:
+    void Update() override { eng::prefs().setInt("Coins", 99); }
+};
+
+TEST_F(SettingsScreenTest, ImportButtonRefusesABadFileAndRestartsWithAGoodOne) {
+    auto said = [&] {
+        return driver->labelText(std::string(kPanel) + "/SaveFiles/Message").value_or("");
+    };
+    auto press = [&](const char* button) {
+        ASSERT_TRUE(driver->click(std::string(kPanel) + "/SaveFiles/" + button))
+            << driver->lastError();
+    };
+    const std::filesystem::path importFile = SaveTransfer::ImportPath();
+    open();
+    press("Import");  // no file yet: where to put one
+    EXPECT_NE(said().find(importFile.string()), std::string::npos) << said();
+
+    press("Export");
+    ASSERT_EQ(said().rfind("Game exported to ", 0), 0u) << said();
+    const std::filesystem::path exported = said().substr(17);
+    // The running game goes on writing its progress every frame, until the import.
+    t->scene().createObject("Player").addComponent<CoinWriter>();
+    t->frame();
+
+    const std::string text = eng::files::readAllText(exported).value_or("");
+    std::ofstream(importFile) << text.substr(0, text.size() / 2);  // cut short
+    press("Import");
+    EXPECT_EQ(said().rfind("Not imported: ", 0), 0u) << said();
+    EXPECT_EQ(t->engine().prefs().getInt("Coins"), 99);
+
+    std::filesystem::copy_file(exported, importFile,
+                               std::filesystem::copy_options::overwrite_existing);
+    press("Import");
+    t->frames(30);  // the scene restarts, then the dialog opens again and says what happened
+    EXPECT_FALSE(t->engine().prefs().hasKey("Coins"));
+    EXPECT_TRUE(driver->isVisible(kPanel));
+    EXPECT_EQ(said().rfind("Imported the game saved ", 0), 0u) << said();
 }
 
 TEST(SettingsControllerTest, CloseButtonsHideTheControllersObject) {

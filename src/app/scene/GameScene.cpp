@@ -4,12 +4,12 @@
 #include "app/scene/AudioScene.h"
 #include "app/scene/AwayGainsScene.h"
 #include "app/scene/BackupRestoredScene.h"
-#include "app/scene/MissionsScene.h"
 #include "app/scene/CEOsScene.h"
+#include "app/scene/MissionsScene.h"
 #include "app/scene/ProgressionScreens.h"
+#include "app/scene/ServicesScene.h"
 #include "app/scene/ShopScreens.h"
 #include "app/scene/StorageWarningScene.h"
-#include "app/scene/ServicesScene.h"
 #include "app/scene/TimeMachineScene.h"
 #include "app/scene/WheelScreens.h"
 #include "app/scene/WorldScene.h"
@@ -19,6 +19,7 @@
 #include "core/TimeManager.h"
 #include "core/content/Content.h"
 #include "economy/Consumable.h"
+#include "economy/NumberNotationSetting.h"
 #include "economy/ResourcesManager.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
@@ -122,6 +123,8 @@ void buildCamera(eng::Scene& scene) {
 
 void buildGameScene(eng::Scene& scene, const content::Content& content,
                     const GameSceneOptions& options) {
+    // The player's notation before anything formats a number (a reload brings an imported one).
+    NumberNotationSetting::apply();
     buildManagers(scene, content, options);
     buildServices(scene);
     buildAudio(scene);

@@ -229,7 +229,9 @@ void PacingRecorder::ObserveRewards() {
     if (boostAffordableSeen_) return;
     const BoostShopPopup* shop = BoostShopPopup::instance();
     const double cheapest = shop && shop->purchases ? shop->purchases->CheapestProfitBoost() : 0;
-    if (cheapest > 0 && diamonds >= cheapest) {
+    // What a player who kept every diamond could buy: the automatic player spends them on
+    // cheaper things (managers, rungs) as soon as it can, so its balance says little.
+    if (cheapest > 0 && d && d->earned() >= cheapest) {
         boostAffordableSeen_ = true;
         Add(PacingEvent::Kind::BoostAffordable, -1, 0);
     }

@@ -47,7 +47,7 @@ struct PacingEvent {
         Interstitial,     // an interstitial shown; `number` counts them from 1
         RewardedVideo,    // a rewarded video watched to the end; `number` counts them from 1
         CEOUnlocked,      // `number` is the CEOs unlocked so far
-        BoostAffordable,  // the diamonds first cover the cheapest profit boost of the shop
+        BoostAffordable,  // the diamonds earned first cover the cheapest profit boost of the shop
         BoostBought,      // the first boost of the shop bought
     };
     Kind kind = Kind::Floor;

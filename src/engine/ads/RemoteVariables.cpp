@@ -1,6 +1,5 @@
 #include "engine/ads/RemoteVariables.h"
 
-#include <algorithm>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -9,6 +8,7 @@
 
 #include "engine/Files.h"
 #include "engine/Format.h"
+#include "engine/JsonDepth.h"
 
 namespace eng {
 
@@ -16,29 +16,6 @@ namespace {
 
 void say(std::string* error, std::string why) {
     if (error) *error = std::move(why);
-}
-
-// The deepest nesting of arrays and objects in a JSON text (texts inside strings skipped).
-std::size_t nestingDepth(std::string_view text) {
-    std::size_t depth = 0;
-    std::size_t deepest = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
-    }
-    return deepest;
 }
 
 std::string tooLarge(std::uintmax_t bytes) {
@@ -83,7 +60,7 @@ bool RemoteVariables::readText(const std::string& text, std::string* error) {
         say(error, tooLarge(text.size()));
         return false;
     }
-    if (nestingDepth(text) > kMaxDepth) {
+    if (jsonNestingDepth(text) > kMaxDepth) {
         say(error, format("it nests arrays or objects more than {0} deep", kMaxDepth));
         return false;
     }

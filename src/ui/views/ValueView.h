@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 
 #include "engine/Component.h"
@@ -14,6 +15,8 @@ public:
     float updateDelay = -1;
     float updateDelayNonFocus = -1;
     float lastUpdateTime = std::numeric_limits<float>::lowest();
+    // The number notation of the last refresh: a change of notation refreshes at once.
+    std::uint64_t notationVersion = 0;
 
     // The delay that applies now.
     float CurrentUpdateDelay() const;

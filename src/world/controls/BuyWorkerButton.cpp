@@ -30,9 +30,12 @@ void BuyWorkerButton::SetInteractable(bool interactable) {
 }
 
 void BuyWorkerButton::Setup(double newPrice, Floor& f) {
-    if (newPrice != price || !priceTxt || priceTxt->text.empty())
-        if (eng::Label* text = priceTxt.get())
+    if (newPrice != price || !priceTxt || priceTxt->text.empty() ||
+        priceNotation != NumberFormatter::notationVersion)
+        if (eng::Label* text = priceTxt.get()) {
             text->setText(NumberFormatter::Format(newPrice, NumberFormat::Amount));
+            priceNotation = NumberFormatter::notationVersion;
+        }
     price = newPrice;
     floor = eng::Ref<Floor>(&f);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/Object.h"
 
@@ -23,6 +25,7 @@ public:
     eng::Ref<eng::Image> image;
     eng::Ref<eng::Label> priceTxt;
     double price = 0;
+    std::uint64_t priceNotation = 0;  // the number notation the price was written in
     eng::Ref<Floor> floor;
 
     void SetInteractable(bool interactable);
