@@ -226,6 +226,42 @@ def wheel():
     return s
 
 
+def wheel_face(segments=8):
+    """The spin wheel's face: segments of alternating colours, the first centred at the top, a
+    gold rim with bulbs and a hub. Drawn with straight pieces (no arcs)."""
+    size = 512
+    s = Svg(size, size)
+    c, r = size / 2, size / 2 - 34
+    cols = [C["red"], C["cream"], C["blue"], C["lemon"], C["green"], C["cream"], C["purple"], C["lemon"]]
+    step = 360 / segments
+    for i in range(segments):
+        a0 = math.radians(-90 - step / 2 + i * step)
+        a1 = math.radians(-90 + step / 2 + i * step)
+        p = [(c, c)] + [(c + r * math.cos(a0 + (a1 - a0) * k / 12), c + r * math.sin(a0 + (a1 - a0) * k / 12)) for k in range(13)]
+        s.poly(p, FLAT(cols[i % len(cols)]), line=False)
+    for i in range(segments):
+        a = math.radians(-90 - step / 2 + i * step)
+        s.line(c, c, c + r * math.cos(a), c + r * math.sin(a), OUTLINE, 7)
+    s.circle(c, c, r + 14, None, line=OUTLINE, width=36)
+    s.circle(c, c, r + 14, None, line=C["gold"], width=26)
+    for i in range(segments * 2):
+        a = math.radians(-90 + i * step / 2)
+        s.circle(c + (r + 14) * math.cos(a), c + (r + 14) * math.sin(a), 7, FLAT(C["lemon"]), line=False)
+    s.circle(c, c, r, None, width=8)
+    s.circle(c, c, 40, C["gold"], width=8)
+    s.circle(c, c, 16, FLAT(dark(C["gold"], 0.2)), width=5)
+    return s
+
+
+def wheel_pointer():
+    """The wheel's pointer: a red drop pointing down onto the wheel."""
+    s = Svg(96, 128)
+    s.path("M48 122 L14 44 Q10 10 48 8 Q86 10 82 44Z", C["red"])
+    s.circle(48, 40, 14, FLAT(C["cream"]), width=detail(s))
+    s.glint(34, 26, 7, 4, rotate=-40)
+    return s
+
+
 def manager():
     s = icon()
     s.path("M18 122 Q18 78 64 76 Q110 78 110 122Z", C["navy"])
@@ -627,6 +663,8 @@ def sprites():
         ("gift.svg", gift()),
         ("shop.svg", cart()),
         ("wheel.svg", wheel()),
+        ("wheel_face.svg", wheel_face()),
+        ("wheel_pointer.svg", wheel_pointer()),
         ("managers.svg", manager()),
         ("collection.svg", album()),
         ("skills.svg", skills()),

@@ -64,7 +64,9 @@ TEST_F(LaunchesTest, EveryStartCountsAndOnlyTheFirstSendsTheFirstLaunchEvents) {
         ASSERT_TRUE(run("--sim-seconds 4"));
         const nlohmann::json save = record("Save.Data");
         EXPECT_EQ(save["launchCount"], launch);
-        EXPECT_EQ(save["reviewDidAsk"], launch >= 3) << "the third launch asks for a review";
+        // The third launch asks for a review: the free gift shows first, and the review is
+        // asked for (and marked) only once the gift has been opened.
+        EXPECT_EQ(save["reviewDidAsk"], false);
     }
     const auto analytics = log("analytics.jsonl");
     for (const auto& line : analytics) {

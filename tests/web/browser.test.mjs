@@ -141,6 +141,23 @@ async function tap(page, objectPath) {
   await animationFrames(page, 3);
 }
 
+// The free gift comes up at the game's first review request (the third launch, or the fifth
+// floor): open it, then answer the store's review dialog that follows it (not now).
+async function openFreeGift(page) {
+  const onShow = await page.evaluate(() => Module.ccall("smokestack_scenario", "string", ["string"],
+                                                        ["expect-visible GiftCanvas/FreeGift/Container"]));
+  if (onShow) return;
+  await animationFrames(page, 90);  // its button shows 1.2 s after the gift
+  await tap(page, "GiftCanvas/FreeGift/Container/Collect");
+  await animationFrames(page, 300);  // it closes 3.8 s later, then the review is asked for
+  const review = await page.evaluate(() => Module.ccall("smokestack_scenario", "string", ["string"],
+                                                        ["expect-visible StoreReviewCanvas/StoreReviewDialog/Container"]));
+  if (!review) {
+    await tap(page, "StoreReviewCanvas/StoreReviewDialog/Container/Panel/NotNow");
+    await animationFrames(page, 30);
+  }
+}
+
 // One finger from `from` to `to`, moving over several animation frames as a hand does.
 async function drag(page, from, to, steps = 10) {
   await page.touchscreen.touchStart(from.x, from.y);
@@ -313,6 +330,8 @@ describe("the web build on a phone's screen", () => {
   });
 
   test("hidden and shown again, the page replays the time away", async () => {
+    // The tab opened again above is the third launch, which brings the free gift.
+    await openFreeGift(page);
     // The tab closed and opened again above may itself have been away long enough for a welcome.
     const welcome = await page.evaluate(() => Module.ccall("smokestack_scenario", "string", ["string"],
                                                            ["expect-hidden AwayGainsCanvas/AwayGainsPopup/Container"]));
@@ -395,7 +414,16 @@ describe("the web build on a phone's screen", () => {
     const script = fs.readFileSync(path.join(ROOT, "bench/frame_logic/first_factory_full.txt"), "utf8");
     // The review dialog comes once per game: the earlier tests' game may have had it already.
     const review = "press StoreReviewCanvas/StoreReviewDialog/Container/Panel/NotNow";
-    const [beforeReview, afterReview] = script.split(review);
+    // So does the free gift before it (opened at the third launch above, usually).
+    const gift = "press GiftCanvas/FreeGift/Container/Collect";
+    const [beforeGift, afterGift] = script.split(gift);
+    await expectScenario(page, beforeGift);
+    if (afterGift !== undefined) {
+      const shown = await page.evaluate(() => Module.ccall("smokestack_scenario", "string", ["string"],
+                                                           ["expect-visible GiftCanvas/FreeGift/Container/Collect"]));
+      if (!shown) await expectScenario(page, gift);
+    }
+    const [beforeReview, afterReview] = (afterGift ?? "").split(review);
     await expectScenario(page, beforeReview);
     if (afterReview !== undefined) {
       const asked = await page.evaluate(() => Module.ccall("smokestack_scenario", "string", ["string"],

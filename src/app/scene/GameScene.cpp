@@ -12,6 +12,7 @@
 #include "app/scene/StorageWarningScene.h"
 #include "app/scene/TimeMachineScene.h"
 #include "app/scene/TutorialScene.h"
+#include "app/scene/WheelScreens.h"
 #include "app/scene/WorldScene.h"
 
 #include "core/GameManager.h"
@@ -137,6 +138,7 @@ void buildGameScene(eng::Scene& scene, const content::Content& content,
     buildMissions(scene, content);
     buildCEOs(scene, content);
     buildShopScreens(scene, content);
+    buildWheelScreens(scene, content);
     buildAwayGains(scene, content);
     buildStorageWarning(scene);
     buildBackupRestored(scene);

@@ -135,6 +135,8 @@ void registerRewardActions(content::ContentRegistry& registry) {
         e.index = r.integer("index", 0);
         if (e.index < 0) r.fieldError("index", "an offer index is 0 or more");
     });
+    registry.add<SpinTheWheel>("SpinTheWheel");
+    registry.add<CollectFreeGift>("CollectFreeGift");
     registry.add<PacingLabel>(
         "PacingLabel", [](PacingLabel& e, ObjectReader& r) { e.label = r.requiredText("label"); });
     registry.add<PressScreenButton>("PressScreenButton", [](PressScreenButton& e, ObjectReader& r) {

@@ -7,6 +7,8 @@
 #include "rewards/Crate.h"
 #include "rewards/CratePopup.h"
 #include "rewards/CrateSpawnManager.h"
+#include "rewards/FreeGift.h"
+#include "rewards/SpinWheelPopup.h"
 #include "ui/Popup.h"
 
 namespace smokestack {
@@ -74,6 +76,36 @@ IEffect* BuyShopOffer::target() const {
     auto* view =
         cards[static_cast<std::size_t>(index)]->getComponentInChildren<EffectApplyButtonView>(true);
     return view ? view->effect.get() : nullptr;
+}
+
+IEffect* SpinTheWheel::target() const {
+    SpinWheelPopup* wheel = SpinWheelPopup::instance();
+    if (!wheel) return nullptr;
+    const EffectApplyButtonView* view = wheel->spinButton.get();
+    return view ? view->effect.get() : nullptr;
+}
+
+bool SpinTheWheel::IsReady() {
+    SpinWheelPopup* wheel = SpinWheelPopup::instance();
+    const bool wheelOpen = wheel && wheel->popup && wheel->popup->isOpen();
+    if (Popup::isOneOpen() && !wheelOpen) return false;
+    return ScreenButtonAction::IsReady();
+}
+
+void SpinTheWheel::Apply() {
+    SpinWheelPopup* wheel = SpinWheelPopup::instance();
+    if (!wheel) return;
+    if (!wheel->popup || !wheel->popup->isOpen()) wheel->Show();
+    ScreenButtonAction::Apply();
+}
+
+bool CollectFreeGift::IsReady() {
+    const FreeGift* gift = FreeGift::instance();
+    return gift && gift->canCollect();
+}
+
+void CollectFreeGift::Apply() {
+    if (FreeGift* gift = FreeGift::instance()) gift->Collect();
 }
 
 }  // namespace smokestack

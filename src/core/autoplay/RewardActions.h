@@ -55,6 +55,24 @@ protected:
     IEffect* target() const override;
 };
 
+// The spin wheel's spin button, opening the wheel first when it is closed. Ready while the
+// spin is (a video loaded, the cooldown over) and no other popup is open.
+class SpinTheWheel : public ScreenButtonAction {
+public:
+    void Apply() override;
+    bool IsReady() override;
+
+protected:
+    IEffect* target() const override;
+};
+
+// The free gift's collect button while the gift is on show.
+class CollectFreeGift : public EmbeddedEffect {
+public:
+    void Apply() override;
+    bool IsReady() override;
+};
+
 // Names where the diamonds an action moves come from or go to, in the pacing report: put it in
 // a composite with the action. Always ready; applying it does nothing.
 class PacingLabel : public EmbeddedEffect {

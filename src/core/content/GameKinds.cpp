@@ -16,6 +16,8 @@
 #include "progression/ProgressionKinds.h"
 #include "rewards/RewardKinds.h"
 #include "tutorial/TutorialKinds.h"
+#include "rewards/WheelKinds.h"
+#include "services/VideoEffectKinds.h"
 #include "ui/UiKinds.h"
 #include "ui/views/ViewKinds.h"
 #include "values/MappingKinds.h"
@@ -47,6 +49,8 @@ void registerGameKinds(ContentRegistry& registry) {
     registerAutoPlayKinds(registry);
     registerAdvertisingKinds(registry);
     registerTutorialKinds(registry);
+    registerWheelKinds(registry);
+    registerVideoEffectKinds(registry);
 }
 
 }  // namespace smokestack::content
