@@ -169,6 +169,14 @@ const std::vector<OptionSpec>& specs() {
              o.strategy = v;
              return !v.empty();
          }},
+        {"--sessions", "NAME",
+         "With --autoplay: play in the sessions of the SessionPattern labelled NAME (active, "
+         "casual, idle), in the background between them; --sim-seconds then counts real time, "
+         "play and absences (default 14 days).",
+         [](Options& o, const std::string& v) {
+             o.sessions = v;
+             return !v.empty();
+         }},
     };
     return list;
 }
