@@ -35,7 +35,7 @@ namespace {
 
 constexpr double kDefaultSeconds = 6 * 3600.0;
 constexpr double kDefaultSessionSeconds = 14 * 86400.0;  // real time, in sessions
-constexpr double kStep = 1.0 / 60.0;  // real seconds per frame
+constexpr double kStep = 1.0 / 60.0;                     // real seconds per frame
 constexpr const char* kDefaultStrategy = "AutoPlay";
 
 const content::ContentRegistry& autoplayRegistry() {
@@ -101,7 +101,8 @@ long play(eng::Engine& engine, eng::ManualUtcClock& utc, double seconds, Session
         if (sessions) sessions->AfterFrame();
         while (elapsed() >= next) {
             if (sessions)
-                std::printf("autoplay: day %.0f after %.1f s\n", next / unit, secondsSince(wallStart));
+                std::printf("autoplay: day %.0f after %.1f s\n", next / unit,
+                            secondsSince(wallStart));
             else
                 std::printf("autoplay: %s of game time after %.1f s\n", hours(next).c_str(),
                             secondsSince(wallStart));
@@ -210,8 +211,8 @@ int runAutoplay(const Options& options) {
                             sessions ? "real" : "game", dataDir.string());
             std::unique_ptr<SessionPlayer> sessionPlayer;
             if (sessions)
-                sessionPlayer = std::make_unique<SessionPlayer>(
-                    engine, SessionScheduler(*sessions), recorder);
+                sessionPlayer =
+                    std::make_unique<SessionPlayer>(engine, SessionScheduler(*sessions), recorder);
             const long steps = play(engine, utc, runSeconds, sessionPlayer.get(), wallStart);
             const double wall = secondsSince(wallStart);
             PacingReport report(*recorder);

@@ -169,8 +169,7 @@ TEST(SessionRunTest, ACasualRunWritesTheRealTimeReport) {
         << out;
 
     EXPECT_EQ(lineCount(readFile(options.reportDir / "returns.csv")), 3) << "a header, 2 returns";
-    EXPECT_EQ(readFile(options.reportDir / "milestones-days.csv").rfind("milestone,days\n", 0),
-              0u);
+    EXPECT_EQ(readFile(options.reportDir / "milestones-days.csv").rfind("milestone,days\n", 0), 0u);
     const std::string svg = readFile(options.reportDir / "pacing-days.svg");
     EXPECT_NE(svg.find("Money earned over real time"), std::string::npos);
     EXPECT_NE(svg.find("real time (hours)"), std::string::npos);

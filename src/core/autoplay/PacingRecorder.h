@@ -73,13 +73,13 @@ struct DiamondFlow {
 
 // A return to the game after a time in the background, as a session player finds it.
 struct PacingReturn {
-    double wallSeconds = 0;        // real time since the record started, on coming back
-    double awaySeconds = 0;        // how long the game was in the background
-    bool storageFull = false;      // a factory's storage had filled up meanwhile
-    bool welcomeBack = false;      // the welcome-back dialog showed
-    double collected = 0;          // the money its collect button took in
-    bool somethingToBuy = false;   // after that, a priced action of the player was affordable
-    bool changed = false;          // the storages held more, or a wait had ended, since leaving
+    double wallSeconds = 0;       // real time since the record started, on coming back
+    double awaySeconds = 0;       // how long the game was in the background
+    bool storageFull = false;     // a factory's storage had filled up meanwhile
+    bool welcomeBack = false;     // the welcome-back dialog showed
+    double collected = 0;         // the money its collect button took in
+    bool somethingToBuy = false;  // after that, a priced action of the player was affordable
+    bool changed = false;         // the storages held more, or a wait had ended, since leaving
 };
 
 // The longest stretch without an action, not counting the time a building or zoning wait ran

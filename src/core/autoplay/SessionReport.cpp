@@ -84,9 +84,9 @@ std::vector<SessionTarget> SessionReport::Targets() const {
 
 std::string SessionReport::Table() const {
     std::ostringstream out;
-    const std::string pattern =
-        recorder_.sessionsLabel.empty() ? std::string("played throughout")
-                                        : "sessions " + recorder_.sessionsLabel;
+    const std::string pattern = recorder_.sessionsLabel.empty()
+                                    ? std::string("played throughout")
+                                    : "sessions " + recorder_.sessionsLabel;
     out << "Pacing milestones (real days, " << pattern << ")\n";
     const auto milestones = Milestones();
     std::size_t width = 10;
@@ -203,8 +203,8 @@ std::string SessionReport::Svg(const std::string& subtitle) const {
             << bottom << "\" stroke=\"" << colour << "\" stroke-width=\"2\""
             << (complete ? " stroke-dasharray=\"6 4\"" : "") << "/>\n"
             << "<text x=\"" << num(complete ? x - 4 : x + 4) << "\" y=\"" << top + 14
-            << "\" font-size=\"12\" text-anchor=\"" << (complete ? "end" : "start")
-            << "\" fill=\"" << colour << "\">" << report::xmlEscape(e.Name()) << "</text>\n";
+            << "\" font-size=\"12\" text-anchor=\"" << (complete ? "end" : "start") << "\" fill=\""
+            << colour << "\">" << report::xmlEscape(e.Name()) << "</text>\n";
     }
 
     // The curve, a line per age (the money earned starts again with an age).

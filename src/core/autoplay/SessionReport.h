@@ -18,7 +18,7 @@ struct RealTimeMilestone {
 // One line of the session targets: what was measured against what a player should get.
 struct SessionTarget {
     std::string name;
-    std::string measured;  // "2.85 days", "20 of 20 returns"...
+    std::string measured;     // "2.85 days", "20 of 20 returns"...
     std::optional<bool> met;  // empty: nothing to check (no target, or no return)
 };
 
