@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -8,12 +9,21 @@
 
 #include "AutoplayFixture.h"
 #include "app/AutoplayRun.h"
+#include "app/GameContent.h"
 #include "app/Options.h"
+#include "app/scene/GameScene.h"
+#include "core/IdleAutoPlayer.h"
+#include "core/IdleGainsPopup.h"
 #include "core/IdleManager.h"
+#include "core/autoplay/AutoPlayStrategy.h"
 #include "core/autoplay/PacingRecorder.h"
+#include "core/autoplay/SessionPattern.h"
 #include "core/autoplay/SessionPlayer.h"
 #include "core/autoplay/SessionReport.h"
 #include "core/autoplay/SessionScheduler.h"
+#include "engine/render/SpriteLibrary.h"
+#include "persistence/DataManager.h"
+#include "ui/Popup.h"
 
 using namespace smokestack;
 using autoplay_testing::AutoplayWorldTest;
@@ -27,6 +37,15 @@ std::string readFile(const std::filesystem::path& file) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// Frames of 1/60 s, the UTC clock moving with them, until `wallSeconds` of real time.
+void playUntil(testing_support::TestEngine& t, SessionPlayer& sessions, double wallSeconds) {
+    while (sessions.wallSeconds() < wallSeconds) {
+        t.frame(kFrame);
+        t.clock().shift(kFrame);
+        sessions.AfterFrame();
+    }
 }
 
 int lineCount(const std::string& text) {
@@ -63,17 +82,7 @@ TEST(SessionSchedulerTest, SessionsBeginEveryPeriodAndTheRestIsAway) {
     }
 }
 
-class SessionPlayerTest : public AutoplayWorldTest {
-protected:
-    // Frames of 1/60 s, the UTC clock moving with them, until `wallSeconds` of real time.
-    void playUntil(SessionPlayer& sessions, double wallSeconds) {
-        while (sessions.wallSeconds() < wallSeconds) {
-            t.frame(kFrame);
-            t.clock().shift(kFrame);
-            sessions.AfterFrame();
-        }
-    }
-};
+using SessionPlayerTest = AutoplayWorldTest;
 
 TEST_F(SessionPlayerTest, BetweenSessionsTheCatchUpReplaysTheTimeAway) {
     start(true, true);
@@ -82,7 +91,7 @@ TEST_F(SessionPlayerTest, BetweenSessionsTheCatchUpReplaysTheTimeAway) {
         [&](double seconds, const IdleManager::EarnedMap&) { replayed.push_back(seconds); });
     const double startGame = t.time().timeAsDouble();
     SessionPlayer sessions(t.engine(), SessionScheduler(60, 3 * 3600), recorder);
-    playUntil(sessions, 2 * 3 * 3600 + 30);
+    playUntil(t, sessions, 2 * 3 * 3600 + 30);
 
     ASSERT_EQ(replayed.size(), 2u) << "two absences";
     for (double away : replayed)
@@ -99,6 +108,44 @@ TEST_F(SessionPlayerTest, BetweenSessionsTheCatchUpReplaysTheTimeAway) {
         EXPECT_TRUE(back.changed);
         EXPECT_FALSE(back.welcomeBack) << "the test world has no welcome-back dialog";
     }
+}
+
+TEST(GameSessionTest, OnComingBackTheWelcomeBackDialogCollectsTheStorages) {
+    DataManager::ResetStatics();
+    const auto dir = resolveContentDir({});
+    eng::SpriteLibrary::shared().setRoot(dir);
+    auto content = loadGameContent(dir);
+    ASSERT_TRUE(content->ok()) << content->errorReport();
+    auto strategy = content->get<AutoPlayStrategy>("AutoPlay");
+    ASSERT_NE(strategy, nullptr);
+    std::vector<std::string> labels;
+    for (const auto& pattern : content->all<SessionPattern>())
+        labels.push_back(pattern->label);
+    for (const char* label : {"active", "casual", "idle"})
+        EXPECT_NE(std::find(labels.begin(), labels.end(), label), labels.end())
+            << "--sessions " << label << " as documented";
+    {
+        testing_support::TestEngine t;
+        PacingRecorder* recorder = nullptr;
+        t.engine().loadScene([&](eng::Scene& s) {
+            scene::buildGameScene(s, *content, {});
+            strategy->ApplyTo(s.createObject("IdleAutoPlayer").addComponent<IdleAutoPlayer>());
+            recorder = &s.createObject("PacingRecorder").addComponent<PacingRecorder>();
+        });
+        SessionPlayer sessions(t.engine(), SessionScheduler(20, 3 * 3600), recorder);
+        playUntil(t, sessions, 3 * 3600 + 2);  // and the dialog's closing
+
+        ASSERT_EQ(recorder->returns().size(), 1u);
+        const PacingReturn& back = recorder->returns()[0];
+        EXPECT_TRUE(back.storageFull) << "the storage lasts as long as the offline catch-up";
+        EXPECT_TRUE(back.welcomeBack);
+        EXPECT_GT(back.collected, 0) << "its collect button took the storages in";
+        EXPECT_TRUE(back.changed);
+        IdleGainsPopup* dialog = t.scene().findFirst<IdleGainsPopup>(true);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_FALSE(dialog->gameObject().getComponent<Popup>()->isOpen()) << "and closed it";
+    }
+    DataManager::ResetStatics();
 }
 
 TEST_F(SessionPlayerTest, TheTargetsCheckEveryReturn) {
