@@ -58,18 +58,26 @@ std::vector<SessionTarget> SessionReport::Targets() const {
     }
     out.push_back(age);
 
-    int full = 0, fullWithSomething = 0, changed = 0;
+    // Counted over the run, and up to the first age's end (the pacing targets' stretch).
+    int full = 0, fullWithSomething = 0, changed = 0, fullInAge = 0, fullInAgeWithSomething = 0;
     const auto& returns = recorder_.returns();
     for (const PacingReturn& r : returns) {
         if (r.storageFull) {
             ++full;
             fullWithSomething += r.somethingToBuy;
+            if (complete && r.wallSeconds <= complete->wallSeconds) {
+                ++fullInAge;
+                fullInAgeWithSomething += r.somethingToBuy;
+            }
         }
         changed += r.changed;
     }
     SessionTarget buy{SOMETHING_TO_BUY, {}, {}};
     buy.measured = full > 0 ? eng::format("{0} of {1} such returns", fullWithSomething, full)
                             : std::string("no return after a full storage");
+    if (complete && fullInAge < full)
+        buy.measured += eng::format(" ({0} of {1} up to the first age's end)",
+                                    fullInAgeWithSomething, fullInAge);
     if (full > 0) buy.met = fullWithSomething == full;
     out.push_back(buy);
 
@@ -193,7 +201,7 @@ std::string SessionReport::Svg(const std::string& subtitle) const {
         << ") rotate(-90)\" font-size=\"13\" text-anchor=\"middle\">money earned (log scale)"
         << "</text>\n";
 
-    // The first age's end and each later age's start.
+    // Each age's end and the next one's start (a row lower: on days they can lie close).
     for (const auto& e : recorder_.events()) {
         if (e.kind != Kind::AgeComplete && e.kind != Kind::NewAge) continue;
         const bool complete = e.kind == Kind::AgeComplete;
@@ -202,9 +210,10 @@ std::string SessionReport::Svg(const std::string& subtitle) const {
         svg << "<line x1=\"" << num(x) << "\" y1=\"" << top << "\" x2=\"" << num(x) << "\" y2=\""
             << bottom << "\" stroke=\"" << colour << "\" stroke-width=\"2\""
             << (complete ? " stroke-dasharray=\"6 4\"" : "") << "/>\n"
-            << "<text x=\"" << num(complete ? x - 4 : x + 4) << "\" y=\"" << top + 14
-            << "\" font-size=\"12\" text-anchor=\"" << (complete ? "end" : "start") << "\" fill=\""
-            << colour << "\">" << report::xmlEscape(e.Name()) << "</text>\n";
+            << "<text x=\"" << num(complete ? x - 4 : x + 4) << "\" y=\""
+            << top + (complete ? 14 : 30) << "\" font-size=\"12\" text-anchor=\""
+            << (complete ? "end" : "start") << "\" fill=\"" << colour << "\">"
+            << report::xmlEscape(e.Name()) << "</text>\n";
     }
 
     // The curve, a line per age (the money earned starts again with an age).
