@@ -217,8 +217,8 @@ int runAutoplay(const Options& options) {
             const double wall = secondsSince(wallStart);
             PacingReport report(*recorder);
             SessionReport realTime(*recorder);
-            const std::string table =
-                report.MilestoneTable() + report.RewardsTable() + realTime.Table();
+            const std::string table = report.MilestoneTable() + report.RewardsTable() +
+                                      (sessions ? realTime.Table() : std::string());
             const std::string sessionsPart =
                 sessions ? eng::format(", sessions {0}, {1} of real time", sessions->label,
                                        hours(recorder->wallElapsed()))
@@ -232,7 +232,7 @@ int runAutoplay(const Options& options) {
             if (!options.reportDir.empty()) {
                 std::string error;
                 if (report.Write(options.reportDir, summary, error) &&
-                    realTime.Write(options.reportDir, summary, error)) {
+                    (!sessions || realTime.Write(options.reportDir, summary, error))) {
                     std::printf("pacing report in %s\n", options.reportDir.c_str());
                 } else {
                     std::fprintf(stderr, "smokestack: %s\n", error.c_str());

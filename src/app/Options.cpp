@@ -149,8 +149,8 @@ const std::vector<OptionSpec>& specs() {
          "at --time-scale, as fast as the machine allows; then prints the milestone table.",
          [](Options& o, const std::string&) { return o.autoplay = true; }},
         {"--report", "DIR",
-         "With --autoplay: write pacing.csv, pacing.svg and milestones.csv into DIR, and the same "
-         "on the real clock: milestones-days.csv, returns.csv and pacing-days.svg.",
+         "With --autoplay: write pacing.csv, pacing.svg and milestones.csv into DIR, and with "
+         "--sessions milestones-days.csv, returns.csv and pacing-days.svg (the real clock).",
          [](Options& o, const std::string& v) {
              o.reportDir = v;
              return !v.empty();
