@@ -15,6 +15,9 @@
 #include "core/autoplay/AutoPlayStrategy.h"
 #include "core/autoplay/PacingRecorder.h"
 #include "core/autoplay/PacingReport.h"
+#include "core/autoplay/SessionPattern.h"
+#include "core/autoplay/SessionPlayer.h"
+#include "core/autoplay/SessionReport.h"
 #include "core/content/Content.h"
 #include "core/content/ContentRegistry.h"
 #include "core/content/GameKinds.h"
@@ -31,7 +34,8 @@ namespace smokestack {
 namespace {
 
 constexpr double kDefaultSeconds = 6 * 3600.0;
-constexpr double kStep = 1.0 / 60.0;  // real seconds per frame
+constexpr double kDefaultSessionSeconds = 14 * 86400.0;  // real time, in sessions
+constexpr double kStep = 1.0 / 60.0;                     // real seconds per frame
 constexpr const char* kDefaultStrategy = "AutoPlay";
 
 const content::ContentRegistry& autoplayRegistry() {
@@ -53,6 +57,14 @@ std::shared_ptr<AutoPlayStrategy> findStrategy(const content::Content& content,
     return all.size() == 1 ? all.front() : nullptr;
 }
 
+// The session pattern with this label (or asset name).
+std::shared_ptr<SessionPattern> findSessions(const content::Content& content,
+                                             const std::string& name) {
+    for (const auto& pattern : content.all<SessionPattern>())
+        if (pattern->label == name) return pattern;
+    return content.get<SessionPattern>(name);
+}
+
 // A new empty folder under the system's temporary folder.
 std::filesystem::path freshDataDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "smokestack-autoplay-XXXXXX");
@@ -70,22 +82,32 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Runs frames of kStep real seconds until `gameSeconds` of game time have passed, the UTC clock
-// moving along; reports each game hour. Returns the number of frames.
-long play(eng::Engine& engine, eng::ManualUtcClock& utc, double gameSeconds,
+// Runs frames of kStep real seconds, the UTC clock moving along, until `seconds` have passed:
+// of game time, or with sessions of real time (sessions and absences); reports each game hour,
+// or each real day. Returns the number of frames.
+long play(eng::Engine& engine, eng::ManualUtcClock& utc, double seconds, SessionPlayer* sessions,
           std::chrono::steady_clock::time_point wallStart) {
     const double start = engine.time().timeAsDouble();
+    auto elapsed = [&] {
+        return sessions ? sessions->wallSeconds() : engine.time().timeAsDouble() - start;
+    };
+    const double unit = sessions ? 86400 : 3600;
     long steps = 0;
-    double nextHour = 3600;
-    while (engine.time().timeAsDouble() - start < gameSeconds - 1e-9 && !engine.quitRequested()) {
+    double next = unit;
+    while (elapsed() < seconds - 1e-9 && !engine.quitRequested()) {
         engine.step(kStep);
         utc.shift(kStep);
         ++steps;
-        if (engine.time().timeAsDouble() - start >= nextHour) {
-            std::printf("autoplay: %s of game time after %.1f s\n", hours(nextHour).c_str(),
-                        secondsSince(wallStart));
+        if (sessions) sessions->AfterFrame();
+        while (elapsed() >= next) {
+            if (sessions)
+                std::printf("autoplay: day %.0f after %.1f s\n", next / unit,
+                            secondsSince(wallStart));
+            else
+                std::printf("autoplay: %s of game time after %.1f s\n", hours(next).c_str(),
+                            secondsSince(wallStart));
             std::fflush(stdout);
-            nextHour += 3600;
+            next += unit;
         }
     }
     return steps;
@@ -95,7 +117,6 @@ long play(eng::Engine& engine, eng::ManualUtcClock& utc, double gameSeconds,
 
 int runAutoplay(const Options& options) {
     const auto wallStart = std::chrono::steady_clock::now();
-    const double gameSeconds = options.simSeconds.value_or(kDefaultSeconds);
     if (options.timeScale <= 0) {
         std::fputs("smokestack: --autoplay needs a time scale above 0\n", stderr);
         return EXIT_FAILURE;
@@ -126,6 +147,18 @@ int runAutoplay(const Options& options) {
                      contentDir.c_str());
         return EXIT_FAILURE;
     }
+
+    std::shared_ptr<SessionPattern> sessions;
+    if (!options.sessions.empty()) {
+        sessions = findSessions(*content, options.sessions);
+        if (!sessions) {
+            std::fprintf(stderr, "smokestack: no SessionPattern %s in %s\n",
+                         options.sessions.c_str(), contentDir.c_str());
+            return EXIT_FAILURE;
+        }
+    }
+    const double runSeconds =
+        options.simSeconds.value_or(sessions ? kDefaultSessionSeconds : kDefaultSeconds);
 
     const bool freshData = options.dataDir.empty();
     const std::filesystem::path dataDir = freshData ? freshDataDir() : options.dataDir;
@@ -165,26 +198,41 @@ int runAutoplay(const Options& options) {
             strategy->ApplyTo(*player);
             player->timeScale = static_cast<float>(options.timeScale);
             recorder = &s.createObject("PacingRecorder").addComponent<PacingRecorder>();
+            if (sessions) {
+                recorder->sessionsLabel = sessions->label;
+                recorder->firstAgeDays = sessions->firstAgeDays;
+            }
         });
         if (!worldBuilt) {
             std::fputs("smokestack: the content has no world to play\n", stderr);
             status = EXIT_FAILURE;
         } else {
-            eng::log::infof("Autoplay: {0} of game time, data in {1}", hours(gameSeconds),
-                            dataDir.string());
-            const long steps = play(engine, utc, gameSeconds, wallStart);
+            eng::log::infof("Autoplay: {0} of {1} time, data in {2}", hours(runSeconds),
+                            sessions ? "real" : "game", dataDir.string());
+            std::unique_ptr<SessionPlayer> sessionPlayer;
+            if (sessions)
+                sessionPlayer =
+                    std::make_unique<SessionPlayer>(engine, SessionScheduler(*sessions), recorder);
+            const long steps = play(engine, utc, runSeconds, sessionPlayer.get(), wallStart);
             const double wall = secondsSince(wallStart);
             PacingReport report(*recorder);
-            const std::string table = report.MilestoneTable() + report.RewardsTable();
+            SessionReport realTime(*recorder);
+            const std::string table = report.MilestoneTable() + report.RewardsTable() +
+                                      (sessions ? realTime.Table() : std::string());
+            const std::string sessionsPart =
+                sessions ? eng::format(", sessions {0}, {1} of real time", sessions->label,
+                                       hours(recorder->wallElapsed()))
+                         : std::string();
             const std::string summary = eng::format(
-                "{0} of game time, strategy {1}, time scale {2}, seed {3}: {4} frames in {5} s "
+                "{0} of game time{1}, strategy {2}, time scale {3}, seed {4}: {5} frames in {6} s "
                 "of wall time",
-                hours(recorder->elapsed()), strategy->name, options.timeScale,
+                hours(recorder->elapsed()), sessionsPart, strategy->name, options.timeScale,
                 options.seed.value_or(0), steps, static_cast<long>(wall + 0.5));
             std::printf("%s\n%s", summary.c_str(), table.c_str());
             if (!options.reportDir.empty()) {
                 std::string error;
-                if (report.Write(options.reportDir, summary, error)) {
+                if (report.Write(options.reportDir, summary, error) &&
+                    (!sessions || realTime.Write(options.reportDir, summary, error))) {
                     std::printf("pacing report in %s\n", options.reportDir.c_str());
                 } else {
                     std::fprintf(stderr, "smokestack: %s\n", error.c_str());

@@ -153,7 +153,8 @@ const std::vector<OptionSpec>& specs() {
          "at --time-scale, as fast as the machine allows; then prints the milestone table.",
          [](Options& o, const std::string&) { return o.autoplay = true; }},
         {"--report", "DIR",
-         "With --autoplay: write pacing.csv, pacing.svg and milestones.csv into DIR.",
+         "With --autoplay: write pacing.csv, pacing.svg and milestones.csv into DIR, and with "
+         "--sessions milestones-days.csv, returns.csv and pacing-days.svg (the real clock).",
          [](Options& o, const std::string& v) {
              o.reportDir = v;
              return !v.empty();
@@ -186,6 +187,14 @@ const std::vector<OptionSpec>& specs() {
          "With --autoplay: play by the AutoPlayStrategy asset NAME (default: AutoPlay).",
          [](Options& o, const std::string& v) {
              o.strategy = v;
+             return !v.empty();
+         }},
+        {"--sessions", "NAME",
+         "With --autoplay: play in the sessions of the SessionPattern labelled NAME (active, "
+         "casual, idle), in the background between them; --sim-seconds then counts real time, "
+         "play and absences (default 14 days).",
+         [](Options& o, const std::string& v) {
+             o.sessions = v;
              return !v.empty();
          }},
     };

@@ -33,6 +33,7 @@ struct Options {
     bool autoplay = false;  // headless: the automatic player plays a fresh game
     std::filesystem::path reportDir;  // with autoplay: where the pacing report goes
     std::string strategy;             // with autoplay: the strategy asset; empty: AutoPlay
+    std::string sessions;  // with autoplay: the session pattern's label; empty: play throughout
     // The ad service's behaviour; unset: house ads in a window, instant headless and autoplay.
     std::optional<eng::AdMode> ads;
     // Save export and import on the data folder, without playing; then exit.

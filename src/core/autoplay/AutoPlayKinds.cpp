@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/autoplay/ActionInterval.h"
 #include "core/autoplay/AgeGates.h"
@@ -16,6 +18,7 @@
 #include "core/autoplay/PressScreenButton.h"
 #include "core/autoplay/ProgressionActions.h"
 #include "core/autoplay/RewardActions.h"
+#include "core/autoplay/SessionPattern.h"
 #include "core/content/Content.h"
 #include "core/content/ContentRegistry.h"
 #include "core/content/ObjectReader.h"
@@ -151,6 +154,23 @@ void registerRewardActions(content::ContentRegistry& registry) {
     });
 }
 
+// {"type": "SessionPattern", "label": "casual", "playSeconds": 600, "everySeconds": 10800,
+//  "firstAgeDays": [2, 4]}
+void readSessionPattern(SessionPattern& p, ObjectReader& r) {
+    p.label = r.requiredText("label");
+    p.playSeconds = r.number("playSeconds", 0);
+    p.everySeconds = r.number("everySeconds", 0);
+    if (!(p.playSeconds >= 0)) r.fieldError("playSeconds", "a play time is 0 s or more");
+    if (!(p.everySeconds >= 0)) r.fieldError("everySeconds", "a period is 0 s or more");
+    if (r.has("firstAgeDays")) {
+        const std::vector<double> days = r.numbers("firstAgeDays");
+        if (days.size() != 2 || !(days[0] >= 0) || !(days[0] <= days[1]))
+            r.fieldError("firstAgeDays", "expected [fewest, most] days, fewest <= most");
+        else
+            p.firstAgeDays = std::make_pair(days[0], days[1]);
+    }
+}
+
 }  // namespace
 
 void registerAutoPlayKinds(content::ContentRegistry& registry) {
@@ -158,6 +178,7 @@ void registerAutoPlayKinds(content::ContentRegistry& registry) {
         s.effects = r.objects<IEffect>("effects");
         s.resourceThresholds = readThresholds(r);
     });
+    registry.add<SessionPattern>("SessionPattern", &readSessionPattern);
     registry.add<BuildFirstFreeFactory>("BuildFirstFreeFactory");
     registry.add<GoToNextLot>("GoToNextLot");
     registry.add<GoToLot>("GoToLot", [](GoToLot& e, ObjectReader& r) {

@@ -11,6 +11,7 @@
 #include "effects/IEffect.h"
 #include "engine/Engine.h"
 #include "engine/Format.h"
+#include "engine/UtcClock.h"
 #include "persistence/DataManager.h"
 #include "progression/AgesManager.h"
 #include "progression/CEO.h"
@@ -91,6 +92,25 @@ double PacingRecorder::elapsed() const {
     return now();
 }
 
+double PacingRecorder::wallElapsed() const {
+    return eng::UtcClock::secondsBetween(wallStart_, eng::clock().nowTicks());
+}
+
+void PacingRecorder::AddWallPoint() {
+    Resource* m = moneyResource();
+    wallCurve_.emplace_back(wallElapsed(), m ? m->earned() : 0);
+}
+
+void PacingRecorder::RecordLeave() {
+    AddWallPoint();
+}
+
+void PacingRecorder::RecordReturn(PacingReturn back) {
+    back.wallSeconds = wallElapsed();
+    returns_.push_back(back);
+    AddWallPoint();
+}
+
 double PacingRecorder::ceoActiveUptime() const {
     return ceoUnlockedSeconds_ > 0 ? ceoActiveSeconds_ / ceoUnlockedSeconds_ : 0;
 }
@@ -106,6 +126,7 @@ const PacingEvent* PacingRecorder::Find(PacingEvent::Kind kind, int lot, int num
 
 void PacingRecorder::Awake() {
     start_ = eng::time().timeAsDouble();
+    wallStart_ = eng::clock().nowTicks();
     interCountAtStart_ = DataManager::saveData.interCount;
     videoCountAtStart_ = DataManager::saveData.rewardedVideoCount;
 }
@@ -244,6 +265,7 @@ void PacingRecorder::Add(PacingEvent::Kind kind, int lot, int number) {
     e.age = age_;
     e.lot = lot;
     e.number = number;
+    e.wallSeconds = wallElapsed();
     if (Resource* m = moneyResource()) e.moneyEarned = m->earned();
     events_.push_back(e);
 }
@@ -340,6 +362,7 @@ void PacingRecorder::Observe() {
     if (t + 1e-9 >= nextCurvePoint_) {
         Resource* m = moneyResource();
         curve_.emplace_back(t, m ? m->earned() : 0);
+        AddWallPoint();
         while (nextCurvePoint_ <= t + 1e-9)
             nextCurvePoint_ += std::max(curveStepSeconds, 1e-3);
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +58,7 @@ struct PacingEvent {
     int lot = -1;
     int number = 0;
     double moneyEarned = 0;  // the money earned total at that moment
+    double wallSeconds = 0;  // real time since the record started (game time and time away)
 
     // "lot 0 floor 2", "age 1 lot 3 complete", "first floor upgrade", "first interstitial"...
     std::string Name() const;
@@ -66,6 +69,17 @@ struct DiamondFlow {
     std::string label;
     double earned = 0;
     double spent = 0;
+};
+
+// A return to the game after a time in the background, as a session player finds it.
+struct PacingReturn {
+    double wallSeconds = 0;       // real time since the record started, on coming back
+    double awaySeconds = 0;       // how long the game was in the background
+    bool storageFull = false;     // a factory's storage had filled up meanwhile
+    bool welcomeBack = false;     // the welcome-back dialog showed
+    double collected = 0;         // the money its collect button took in
+    bool somethingToBuy = false;  // after that, a priced action of the player was affordable
+    bool changed = false;         // the storages held more, or a wait had ended, since leaving
 };
 
 // The longest stretch without an action, not counting the time a building or zoning wait ran
@@ -86,6 +100,10 @@ public:
     int lotColumns = 0;                   // floor columns of a row; 0: the most lots of any age
     double curveStepSeconds = 5;          // how often the money earned curve is sampled
     double claimGapWindowSeconds = 7200;  // waits for a mission count while they end in it
+    // The session pattern played ("casual"; empty: the player never left) and the real days
+    // within which its first age should be complete.
+    std::string sessionsLabel;
+    std::optional<std::pair<double, double>> firstAgeDays;
 
     const std::vector<PacingSample>& samples() const { return samples_; }
     const std::vector<PacingEvent>& events() const { return events_; }
@@ -106,6 +124,12 @@ public:
     int cratesSpawned() const;
     int cratesCaught() const;
     double elapsed() const;
+    // Real time since the record started: the game time and the time in the background.
+    double wallElapsed() const;
+    // (real seconds, money earned) with the game curve's points, and one on leaving and on
+    // coming back, so that an absence shows as a flat stretch.
+    const std::vector<std::pair<double, double>>& wallCurve() const { return wallCurve_; }
+    const std::vector<PacingReturn>& returns() const { return returns_; }
     // Whether the game played had managers, and the share of the time an unlocked CEO had its
     // active boost running (0 without CEOs).
     bool hasCEOs() const { return sawCEOs_; }
@@ -118,6 +142,9 @@ public:
     void RecordAction(IEffect& effect);
     // A mission was claimed at this moment.
     void RecordMissionClaim();
+    // The game goes to the background now; it came back (its wallSeconds are filled in here).
+    void RecordLeave();
+    void RecordReturn(PacingReturn back);
 
     void Awake() override;
     void Start() override;
@@ -136,6 +163,7 @@ private:
     Resource* moneyResource() const;
     Resource* diamondsResource() const;
     double now() const;
+    void AddWallPoint();
     void Observe();
     void TakeSample(int minute);
     void Add(PacingEvent::Kind kind, int lot, int number);
@@ -171,6 +199,9 @@ private:
     int nextMinute_ = 0;
     double nextCurvePoint_ = 0;
     double start_ = 0;
+    std::int64_t wallStart_ = 0;  // UTC ticks
+    std::vector<std::pair<double, double>> wallCurve_;
+    std::vector<PacingReturn> returns_;
     double lastAction_ = -1;
     double waitSinceAction_ = 0;
     eng::EventId actionHandler_ = 0;

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <fstream>
 #include <sstream>
 
 #include "core/autoplay/PacingRecorder.h"
+#include "core/autoplay/ReportText.h"
 #include "engine/Format.h"
 
 namespace smokestack {
@@ -15,64 +14,17 @@ using Kind = PacingEvent::Kind;
 
 namespace {
 
-std::string fixed(double v, int decimals) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-    return buf;
-}
-
-std::string xmlEscape(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out.push_back(c);
-        }
-    }
-    return out;
-}
-
-bool inTable(const PacingEvent& e) {
-    if (e.kind == Kind::MissionClaimed || e.kind == Kind::Interstitial ||
-        e.kind == Kind::RewardedVideo)
-        return e.number == 1;  // the others are counted below
-    return e.kind != Kind::NewAge;
-}
-
-// "1:30" for 90 minutes.
-std::string clockText(double minutes) {
-    const int total = static_cast<int>(std::lround(minutes));
-    return eng::format("{0}:{1}{2}", total / 60, total % 60 < 10 ? "0" : "", total % 60);
-}
+using report::clockText;
+using report::fixed;
+using report::inTable;
+using report::writeFile;
+using report::xmlEscape;
 
 // A moment for a reader: seconds in the first minutes, then minutes, then hours and minutes.
 std::string momentText(double minutes) {
     if (minutes < 2) return fixed(minutes * 60, 0) + " s";
     if (minutes < 120) return fixed(minutes, 1) + " min";
     return clockText(minutes);
-}
-
-bool writeFile(const std::filesystem::path& file, const std::string& text, std::string& error) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-        error = "cannot write " + file.string();
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
