@@ -104,6 +104,7 @@ void GameObject::setActive(bool active) {
 
 void GameObject::updateActiveInHierarchy(bool parentActive) {
     activeInHierarchy_ = parentActive && activeSelf_;
+    Scene::noteFindable();
     for (GameObject* c : children_)
         c->updateActiveInHierarchy(activeInHierarchy_);
 }
@@ -112,6 +113,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
     components_.push_back(std::move(component));
+    Scene::noteFindable();
     scene_.refreshHooks(c);
 }
 

@@ -110,7 +110,8 @@ void DataManager::Awake() {
 }
 
 void DataManager::Update() {
-    if (abDataSet || toJsonText(saveData) != jsonSaveData || toJsonText(abData) != jsonABData)
+    if (abDataSet || !savedSaveData || !sameJson(saveData, *savedSaveData) || !savedABData ||
+        !sameJson(abData, *savedABData))
         Save();
 }
 
@@ -133,8 +134,10 @@ void DataManager::Save() {
     abDataSet = false;
     try {
         jsonSaveData = toJsonText(saveData);
+        savedSaveData = saveData;
         writeRecord(filePathSaveData, jsonSaveData, saveFile);
         jsonABData = toJsonText(abData);
+        savedABData = abData;
         writeRecord(filePathABData, jsonABData, abFile);
     } catch (const std::exception& e) {
         eng::log::error(kSaveFailed + e.what());
@@ -185,6 +188,8 @@ void DataManager::ResetStatics() {
     filePathABData.clear();
     jsonSaveData.clear();
     jsonABData.clear();
+    savedSaveData.reset();
+    savedABData.reset();
     showFingerTap = 0;
     fileWriteCount = 0;
     abDataSet = false;
