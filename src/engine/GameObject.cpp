@@ -33,6 +33,7 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
         updateActiveInHierarchy(false);
         scene_.refreshSubtree(*this);
     }
+    scene_.onHierarchyChanged.raise(*this, nullptr);
 }
 
 void GameObject::detachFromParent() {
@@ -115,6 +116,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
     Scene::noteFindable();
     scene_.refreshHooks(c);
+    scene_.onHierarchyChanged.raise(*this, &c);
 }
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 
@@ -89,6 +90,11 @@ public:
     void destroyAll();  // at quit: every object, persistent ones included
 
     bool building() const { return buildDepth_ > 0; }
+
+    // Raised when a component was added to an object (with the component) and when an object
+    // moved under another parent (with none), so that what keeps the components under an
+    // object looks again only when something came under it.
+    Event<GameObject&, Component*> onHierarchyChanged;
 
     // Counts, over every scene, the events after which a search may find more than before (a
     // component added, an object's active state changed), so that a search that found nothing

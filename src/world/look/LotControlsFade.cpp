@@ -47,7 +47,30 @@ void LotControlsFade::collect() {
             colliders_.emplace_back(collider);
     }
     framesToRescan_ = RESCAN_FRAMES;
+    changed_ = false;
     alpha_ = -1;  // the new ones take the current opacity
+}
+
+void LotControlsFade::Awake() {
+    hierarchyHandler_ = gameObject().scene().onHierarchyChanged.add(
+        [this](eng::GameObject& object, eng::Component* added) { noteChange(object, added); });
+}
+
+void LotControlsFade::OnDestroy() {
+    gameObject().scene().onHierarchyChanged.remove(hierarchyHandler_);
+}
+
+// What collect() looks for: world-space canvases, tap buttons with their pictures and colliders.
+void LotControlsFade::noteChange(eng::GameObject& object, eng::Component* added) {
+    if (changed_ || (&object != &gameObject() && !object.isChildOf(gameObject()))) return;
+    if (!added) {
+        changed_ = object.getComponentInChildren<eng::Canvas>(true) ||
+                   object.getComponentInChildren<Button3D>(true);
+    } else if (dynamic_cast<eng::Canvas*>(added) || dynamic_cast<Button3D*>(added)) {
+        changed_ = true;
+    } else if (dynamic_cast<eng::SpriteRenderer*>(added) || dynamic_cast<eng::Collider*>(added)) {
+        changed_ = object.getComponentInParent<Button3D>(true) != nullptr;
+    }
 }
 
 void LotControlsFade::apply(float alpha) {
@@ -66,7 +89,7 @@ void LotControlsFade::apply(float alpha) {
 void LotControlsFade::Update() {
     const eng::Camera* camera = eng::Camera::main();
     if (!camera) return;
-    if (--framesToRescan_ <= 0) collect();
+    if (--framesToRescan_ <= 0 && changed_) collect();
     const float a = AlphaAt(camera->transform().position().x - transform().position().x);
     if (a == alpha_) return;
     apply(a);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 
 namespace eng {
@@ -23,7 +24,8 @@ public:
     // over which they then fade out.
     static constexpr float SHOWN_WITHIN = 0.3f;
     static constexpr float FADE_OVER = 0.15f;
-    // Frames between two looks for controls made since (new floors bring their own).
+    // Frames at least between two looks for controls made since (new floors bring their own);
+    // it looks only when a control came under the lot.
     static constexpr int RESCAN_FRAMES = 20;
 
     float lotWidth = 6;
@@ -32,7 +34,9 @@ public:
     float AlphaAt(float distance) const;
     float alpha() const { return alpha_; }
 
+    void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     struct Sign {
@@ -42,12 +46,15 @@ private:
 
     void collect();
     void apply(float alpha);
+    void noteChange(eng::GameObject& object, eng::Component* added);
 
     std::vector<eng::Ref<eng::CanvasGroup>> groups_;
     std::vector<Sign> signs_;
     std::vector<eng::Ref<eng::Collider>> colliders_;
     float alpha_ = -1;
     int framesToRescan_ = 0;
+    bool changed_ = true;  // a control may have come under the lot since the last look
+    eng::EventId hierarchyHandler_ = 0;
 };
 
 }  // namespace smokestack
