@@ -47,8 +47,26 @@ void LotControlsFade::collect() {
             colliders_.emplace_back(collider);
     }
     framesToRescan_ = RESCAN_FRAMES;
-    changed_ = false;
+    rescan_ = false;
+    newCanvases_.clear();
     alpha_ = -1;  // the new ones take the current opacity
+}
+
+// Only canvases came: those still under the lot join, the destroyed ones leave.
+void LotControlsFade::takeNewCanvases() {
+    for (auto& ref : newCanvases_) {
+        eng::Canvas* canvas = ref.get();
+        if (!canvas || canvas->renderMode != eng::RenderMode::World) continue;
+        eng::GameObject& o = canvas->gameObject();
+        if (&o != &gameObject() && !o.isChildOf(gameObject())) continue;
+        auto* group = o.getComponent<eng::CanvasGroup>();
+        if (!group) group = &o.addComponent<eng::CanvasGroup>();
+        groups_.emplace_back(group);
+    }
+    newCanvases_.clear();
+    std::erase_if(groups_, [](const eng::Ref<eng::CanvasGroup>& g) { return !g; });
+    framesToRescan_ = RESCAN_FRAMES;
+    alpha_ = -1;
 }
 
 void LotControlsFade::Awake() {
@@ -62,14 +80,16 @@ void LotControlsFade::OnDestroy() {
 
 // What collect() looks for: world-space canvases, tap buttons with their pictures and colliders.
 void LotControlsFade::noteChange(eng::GameObject& object, eng::Component* added) {
-    if (changed_ || (&object != &gameObject() && !object.isChildOf(gameObject()))) return;
+    if (rescan_ || (&object != &gameObject() && !object.isChildOf(gameObject()))) return;
     if (!added) {
-        changed_ = object.getComponentInChildren<eng::Canvas>(true) ||
-                   object.getComponentInChildren<Button3D>(true);
-    } else if (dynamic_cast<eng::Canvas*>(added) || dynamic_cast<Button3D*>(added)) {
-        changed_ = true;
+        rescan_ = object.getComponentInChildren<eng::Canvas>(true) ||
+                  object.getComponentInChildren<Button3D>(true);
+    } else if (auto* canvas = dynamic_cast<eng::Canvas*>(added)) {
+        newCanvases_.emplace_back(canvas);
+    } else if (dynamic_cast<Button3D*>(added)) {
+        rescan_ = true;
     } else if (dynamic_cast<eng::SpriteRenderer*>(added) || dynamic_cast<eng::Collider*>(added)) {
-        changed_ = object.getComponentInParent<Button3D>(true) != nullptr;
+        rescan_ = object.getComponentInParent<Button3D>(true) != nullptr;
     }
 }
 
@@ -89,7 +109,12 @@ void LotControlsFade::apply(float alpha) {
 void LotControlsFade::Update() {
     const eng::Camera* camera = eng::Camera::main();
     if (!camera) return;
-    if (--framesToRescan_ <= 0 && changed_) collect();
+    if (--framesToRescan_ <= 0) {
+        if (rescan_)
+            collect();
+        else if (!newCanvases_.empty())
+            takeNewCanvases();
+    }
     const float a = AlphaAt(camera->transform().position().x - transform().position().x);
     if (a == alpha_) return;
     apply(a);

@@ -7,6 +7,7 @@
 #include "engine/Object.h"
 
 namespace eng {
+class Canvas;
 class CanvasGroup;
 class Collider;
 class SpriteRenderer;
@@ -24,8 +25,8 @@ public:
     // over which they then fade out.
     static constexpr float SHOWN_WITHIN = 0.3f;
     static constexpr float FADE_OVER = 0.15f;
-    // Frames at least between two looks for controls made since (new floors bring their own);
-    // it looks only when a control came under the lot.
+    // Frames at least between two looks for controls made since (new floors bring their own,
+    // floating texts their canvases); it looks only when one came under the lot.
     static constexpr int RESCAN_FRAMES = 20;
 
     float lotWidth = 6;
@@ -45,6 +46,7 @@ private:
     };
 
     void collect();
+    void takeNewCanvases();
     void apply(float alpha);
     void noteChange(eng::GameObject& object, eng::Component* added);
 
@@ -53,7 +55,10 @@ private:
     std::vector<eng::Ref<eng::Collider>> colliders_;
     float alpha_ = -1;
     int framesToRescan_ = 0;
-    bool changed_ = true;  // a control may have come under the lot since the last look
+    // Since the last look: a tap control may have come under the lot (look at everything), or
+    // only canvases were added (look at those).
+    bool rescan_ = true;
+    std::vector<eng::Ref<eng::Canvas>> newCanvases_;
     eng::EventId hierarchyHandler_ = 0;
 };
 
