@@ -167,8 +167,10 @@ int runAutoplay(const Options& options) {
         return EXIT_FAILURE;
     }
 
-    // The UTC clock moves with the frames, as it would on a device running the game.
-    auto clock = std::make_unique<eng::ManualUtcClock>(eng::SystemUtcClock().nowTicks());
+    // The UTC clock moves with the frames, as it would on a device running the game (from the
+    // system's time shifted by --clock-offset).
+    auto clock = std::make_unique<eng::ManualUtcClock>(
+        eng::SystemUtcClock(options.clockOffsetSeconds).nowTicks());
     eng::ManualUtcClock& utc = *clock;
     eng::EngineConfig config;
     config.dataDir = dataDir;

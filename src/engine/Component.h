@@ -42,7 +42,8 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // The default marks the component as one without frame updates: the scene stops calling it.
+    virtual void Update() { hasUpdate_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -58,7 +59,9 @@ private:
     bool started_ = false;
     bool enabledHookRan_ = false;  // OnEnable ran more recently than OnDisable
     bool destroyHookRan_ = false;
-    bool dead_ = false;  // destroyed; its memory goes at the end of the frame
+    bool dead_ = false;              // destroyed; its memory goes at the end of the frame
+    bool hasUpdate_ = true;          // false once the default Update ran
+    unsigned long awakeSerial_ = 0;  // order of waking, for the lifecycle broadcasts
 
     void markDead() {
         dead_ = true;

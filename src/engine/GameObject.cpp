@@ -33,6 +33,7 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
         updateActiveInHierarchy(false);
         scene_.refreshSubtree(*this);
     }
+    scene_.onHierarchyChanged.raise(*this, nullptr);
 }
 
 void GameObject::detachFromParent() {
@@ -104,6 +105,7 @@ void GameObject::setActive(bool active) {
 
 void GameObject::updateActiveInHierarchy(bool parentActive) {
     activeInHierarchy_ = parentActive && activeSelf_;
+    Scene::noteFindable();
     for (GameObject* c : children_)
         c->updateActiveInHierarchy(activeInHierarchy_);
 }
@@ -112,7 +114,9 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
     components_.push_back(std::move(component));
+    Scene::noteFindable();
     scene_.refreshHooks(c);
+    scene_.onHierarchyChanged.raise(*this, &c);
 }
 
 }  // namespace eng

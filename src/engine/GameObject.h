@@ -115,9 +115,11 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
-    bool building_ = false;        // part of a template copy whose creation hooks have not run
-    bool persistent_ = false;      // survives a scene reload
-    bool pendingDestroy_ = false;  // destroy at the end of the frame already requested
+    bool building_ = false;           // part of a template copy whose creation hooks have not run
+    bool persistent_ = false;         // survives a scene reload
+    bool pendingDestroy_ = false;     // destroy at the end of the frame already requested
+    bool hasDeadComponents_ = false;  // a component destroyed alone waits to be freed
+    std::size_t sceneIndex_ = 0;      // place in the scene's list of objects
 };
 
 }  // namespace eng

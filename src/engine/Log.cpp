@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -17,6 +18,9 @@ struct State {
     // Every line goes to the file in one write call, unbuffered: a killed or crashed game
     // loses no line it wrote.
     int fd = -1;
+    std::filesystem::path file;
+    std::uint64_t bytes = 0;  // in the file so far
+    std::uint64_t maxBytes = kMaxFileBytes;
     std::string line;  // reused buffer for the line being written
     bool echoInfo = false;
     bool debugLines = std::getenv("SMOKESTACK_LOG_DEBUG") != nullptr;
@@ -41,10 +45,28 @@ const char* tagOf(Level level) {
     return "[info] ";
 }
 
+int openForAppend(const std::filesystem::path& file) {
+    return ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+}
+
+// Past its cap the file becomes "<file>.1" (replacing the older one) and a new one starts.
+void rotateIfFull(State& s, std::size_t lineBytes) {
+    if (s.bytes == 0 || s.bytes + lineBytes <= s.maxBytes) return;
+    ::close(s.fd);
+    std::error_code ec;
+    std::filesystem::rename(s.file, s.file.string() + ".1", ec);
+    if (ec) std::filesystem::remove(s.file, ec);
+    s.fd = openForAppend(s.file);
+    s.bytes = 0;
+}
+
 void writeToFile(State& s, std::string_view tag, std::string_view text) {
     s.line.assign(tag);
     s.line.append(text);
     s.line.push_back('\n');
+    rotateIfFull(s, s.line.size());
+    if (s.fd < 0) return;
+    s.bytes += s.line.size();
     const char* data = s.line.data();
     std::size_t left = s.line.size();
     while (left > 0) {
@@ -76,11 +98,16 @@ void write(Level level, std::string_view line) {
     }
 }
 
-void openFile(const std::filesystem::path& file) {
+void openFile(const std::filesystem::path& file, std::uint64_t maxBytes) {
     closeFile();
+    State& s = state();
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    state().fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    s.fd = openForAppend(file);
+    s.file = file;
+    s.maxBytes = maxBytes;
+    const auto size = std::filesystem::file_size(file, ec);
+    s.bytes = ec ? 0 : size;
 }
 
 void closeFile() {

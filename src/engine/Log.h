@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -50,8 +51,11 @@ void errorf(std::string_view pattern, const A&... args) {
 }
 
 // Opens (appends to) the log file; lines before this go to standard error only. Each line
-// reaches the file as it is written (no buffer), so a kill loses none.
-void openFile(const std::filesystem::path& file);
+// reaches the file as it is written (no buffer), so a kill loses none. The file is capped: a
+// line that would take it past maxBytes first turns it into "<file>.1" (replacing the older
+// one) and starts a new file.
+inline constexpr std::uint64_t kMaxFileBytes = 2 * 1024 * 1024;
+void openFile(const std::filesystem::path& file, std::uint64_t maxBytes = kMaxFileBytes);
 void closeFile();
 // Whether information lines also go to standard error (off unless set; warnings and errors
 // always go there).

@@ -16,6 +16,7 @@ Scene::~Scene() {
 GameObject& Scene::newObject(std::string name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& o = *objects_.back();
+    o.sceneIndex_ = objects_.size() - 1;
     if (buildDepth_ > 0) {
         o.building_ = true;
         buildList_.push_back(&o);
@@ -106,17 +107,23 @@ void Scene::refreshHooks(Component& c) {
 }
 
 void Scene::registerAwoken(Component& c) {
-    int order = c.executionOrder();
-    auto it = std::upper_bound(
-        updateList_.begin(), updateList_.end(), order,
-        [](int value, Component* other) { return other && value < other->executionOrder(); });
+    c.awakeSerial_ = ++awakeCount_;
     if (updating_) {
         // Inserting would shift the running loop; it joins the list after the pass.
         lateJoiners_.push_back(&c);
     } else {
-        updateList_.insert(it, &c);
+        insertUpdater(c);
     }
     pendingStart_.emplace_back(&c);
+}
+
+// After those of its execution order already there.
+void Scene::insertUpdater(Component& c) {
+    int order = c.executionOrder();
+    auto at = std::upper_bound(
+        updateList_.begin(), updateList_.end(), order,
+        [](int value, Component* other) { return other && value < other->executionOrder(); });
+    updateList_.insert(at, &c);
 }
 
 void Scene::collectSubtree(GameObject& root, std::vector<GameObject*>& out) {
@@ -160,6 +167,7 @@ void Scene::destroyImmediate(GameObject& object) {
             }
     // Memory is freed at the end of the frame, so a hook that destroyed its own object can
     // still return safely.
+    deadObjects_.insert(deadObjects_.end(), objs.begin(), objs.end());
     garbage_ = true;
 }
 
@@ -173,6 +181,11 @@ void Scene::destroyImmediate(Component& component) {
     if (component.awoken_ && !component.destroyHookRan_) {
         component.destroyHookRan_ = true;
         component.OnDestroy();
+    }
+    GameObject& owner = *component.owner_;
+    if (!owner.hasDeadComponents_) {
+        owner.hasDeadComponents_ = true;
+        withDeadComponents_.push_back(&owner);
     }
     garbage_ = true;
 }
@@ -239,7 +252,7 @@ GameObject* Scene::findObject(std::string_view path) const {
     std::size_t slash = path.find('/');
     std::string_view head = path.substr(0, slash);
     for (const auto& o : objects_) {
-        if (!o->alive() || o->parent_ || o->name_ != head) continue;
+        if (!o || !o->alive() || o->parent_ || o->name_ != head) continue;
         if (slash == std::string_view::npos) return o.get();
         if (GameObject* found = o->find(path.substr(slash + 1))) return found;
     }
@@ -249,14 +262,14 @@ GameObject* Scene::findObject(std::string_view path) const {
 std::vector<GameObject*> Scene::roots() const {
     std::vector<GameObject*> out;
     for (const auto& o : objects_)
-        if (o->alive() && !o->parent_) out.push_back(o.get());
+        if (o && o->alive() && !o->parent_) out.push_back(o.get());
     return out;
 }
 
 std::size_t Scene::objectCount() const {
     std::size_t n = 0;
     for (const auto& o : objects_)
-        n += o->alive();
+        n += o && o->alive();
     return n;
 }
 
@@ -277,6 +290,7 @@ void Scene::runStarts() {
 
 void Scene::runUpdates() {
     updating_ = true;
+    bool dropped = false;
     const std::size_t n = updateList_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = updateList_[i];
@@ -287,18 +301,16 @@ void Scene::runUpdates() {
         } catch (const std::exception& e) {
             log::errorf("Update of {0} failed: {1}", c->owner_->name(), e.what());
         }
+        if (!c->hasUpdate_) {
+            updateList_[i] = nullptr;
+            dropped = true;
+        }
     }
     updating_ = false;
-    std::erase(updateList_, nullptr);
+    if (dropped) std::erase(updateList_, nullptr);
     // Components woken during the pass go in by execution order, after those already there.
-    for (Component* c : lateJoiners_) {
-        if (c->dead_) continue;
-        int order = c->executionOrder();
-        auto at = std::upper_bound(
-            updateList_.begin(), updateList_.end(), order,
-            [](int value, Component* other) { return value < other->executionOrder(); });
-        updateList_.insert(at, c);
-    }
+    for (Component* c : lateJoiners_)
+        if (!c->dead_) insertUpdater(*c);
     lateJoiners_.clear();
 }
 
@@ -330,21 +342,59 @@ void Scene::runEndOfFrame() {
     if (reloadRequested_) performReload();
 }
 
+// Frees what was destroyed, in creation order, touching only the objects concerned.
 void Scene::collectGarbage() {
     garbage_ = false;
     std::erase_if(updateList_, [](Component* c) { return !c || c->dead_; });
-    for (auto& o : objects_)
+    std::vector<GameObject*> withDead;
+    withDead.swap(withDeadComponents_);
+    for (GameObject* o : withDead) {
+        o->hasDeadComponents_ = false;
         std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->dead_; });
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->alive(); });
+    }
+    std::vector<GameObject*> dead;
+    dead.swap(deadObjects_);
+    std::sort(dead.begin(), dead.end(),
+              [](GameObject* a, GameObject* b) { return a->sceneIndex_ < b->sceneIndex_; });
+    dead.erase(std::unique(dead.begin(), dead.end()), dead.end());
+    for (GameObject* o : dead) {
+        objects_[o->sceneIndex_].reset();
+        ++emptyPlaces_;
+    }
+    // The empty places go once they are half the list.
+    if (emptyPlaces_ * 2 > objects_.size()) {
+        std::erase(objects_, nullptr);
+        for (std::size_t i = 0; i < objects_.size(); ++i)
+            objects_[i]->sceneIndex_ = i;
+        emptyPlaces_ = 0;
+    }
+}
+
+// Every awoken component, by execution order, then in the order they woke.
+std::vector<Component*> Scene::lifecycleOrder() const {
+    std::vector<Component*> out;
+    for (const auto& o : objects_)
+        if (o)
+            for (const auto& c : o->components_)
+                if (c->awoken_ && !c->dead_) out.push_back(c.get());
+    std::sort(out.begin(), out.end(), [](Component* a, Component* b) {
+        const int oa = a->executionOrder(), ob = b->executionOrder();
+        return oa != ob ? oa < ob : a->awakeSerial_ < b->awakeSerial_;
+    });
+    return out;
 }
 
 void Scene::broadcastPause(bool paused) {
-    for (Component* c : std::vector<Component*>(updateList_))
-        if (c && c->alive() && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+    std::vector<Ref<Component>> comps;
+    for (Component* c : lifecycleOrder())
+        comps.emplace_back(c);
+    for (auto& r : comps)
+        if (Component* c = r.get(); c && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
 }
 
 void Scene::broadcastQuit() {
-    std::vector<Ref<Component>> comps(updateList_.begin(), updateList_.end());
+    const std::vector<Component*> order = lifecycleOrder();
+    std::vector<Ref<Component>> comps(order.begin(), order.end());
     for (auto& r : comps)
         if (Component* c = r.get(); c && c->isActiveAndEnabled()) c->OnApplicationQuit();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 
@@ -63,7 +65,7 @@ public:
     template <class T>
     T* findFirst(bool includeInactive = false) const {
         for (const auto& o : objects_) {
-            if (!o->alive() || (!includeInactive && !o->activeInHierarchy())) continue;
+            if (!o || !o->alive() || (!includeInactive && !o->activeInHierarchy())) continue;
             if (T* t = o->getComponent<T>()) return t;
         }
         return nullptr;
@@ -72,7 +74,8 @@ public:
     std::vector<T*> findAll(bool includeInactive = false) const {
         std::vector<T*> out;
         for (const auto& o : objects_)
-            if (o->alive() && (includeInactive || o->activeInHierarchy())) o->getComponents(out);
+            if (o && o->alive() && (includeInactive || o->activeInHierarchy()))
+                o->getComponents(out);
         return out;
     }
     // First live root object with this name, or the object at a path of names "Root/Child/...".
@@ -90,6 +93,17 @@ public:
     void destroyAll();  // at quit: every object, persistent ones included
 
     bool building() const { return buildDepth_ > 0; }
+
+    // Raised when a component was added to an object (with the component) and when an object
+    // moved under another parent (with none), so that what keeps the components under an
+    // object looks again only when something came under it.
+    Event<GameObject&, Component*> onHierarchyChanged;
+
+    // Counts, over every scene, the events after which a search may find more than before (a
+    // component added, an object's active state changed), so that a search that found nothing
+    // need not be repeated while the count stands.
+    static std::uint64_t findableStamp() { return findableStamp_; }
+    static void noteFindable() { ++findableStamp_; }
 
 private:
     friend class GameObject;
@@ -109,10 +123,19 @@ private:
     void collectSubtree(GameObject& root, std::vector<GameObject*>& out);
     void performReload();
     void collectGarbage();
+    void insertUpdater(Component& component);
+    std::vector<Component*> lifecycleOrder() const;
 
     const Time& time_;
-    std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
-    std::vector<Component*> updateList_;  // awoken components sorted by execution order
+    // Creation order; a freed object leaves an empty place until the list is compacted.
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::size_t emptyPlaces_ = 0;
+    std::vector<GameObject*> deadObjects_;         // destroyed, freed at the end of the frame
+    std::vector<GameObject*> withDeadComponents_;  // live objects with a component destroyed
+    // Awoken components with a frame update of their own, sorted by execution order.
+    std::vector<Component*> updateList_;
+    unsigned long awakeCount_ = 0;
+    inline static std::uint64_t findableStamp_ = 0;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<GameObject>> pendingDestroy_;
     std::vector<Ref<Component>> pendingComponentDestroy_;

@@ -114,7 +114,8 @@ void DataManager::Open() {
 }
 
 void DataManager::Update() {
-    if (abDataSet || toJsonText(saveData) != jsonSaveData || toJsonText(abData) != jsonABData)
+    if (abDataSet || !savedSaveData || !sameJson(saveData, *savedSaveData) || !savedABData ||
+        !sameJson(abData, *savedABData))
         Save();
 }
 
@@ -137,8 +138,10 @@ void DataManager::Save() {
     abDataSet = false;
     try {
         jsonSaveData = toJsonText(saveData);
+        savedSaveData = saveData;
         writeRecord(filePathSaveData, jsonSaveData, saveFile);
         jsonABData = toJsonText(abData);
+        savedABData = abData;
         writeRecord(filePathABData, jsonABData, abFile);
     } catch (const std::exception& e) {
         eng::log::error(kSaveFailed + e.what());
@@ -189,6 +192,8 @@ void DataManager::ResetStatics() {
     filePathABData.clear();
     jsonSaveData.clear();
     jsonABData.clear();
+    savedSaveData.reset();
+    savedABData.reset();
     showFingerTap = 0;
     fileWriteCount = 0;
     abDataSet = false;

@@ -18,7 +18,8 @@ struct RecordFile {
 
 // Keeps the two JSON records of the data folder: "Save.Data" (settings and counters) and
 // "AB.Data" (remote configuration). Loads them when created, writes both back whenever either
-// record changes (tested once a frame), and hands the remote record out as a name-to-value map.
+// record changes (tested once a frame against copies of the records last written, without
+// writing their text), and hands the remote record out as a name-to-value map.
 //
 // All state is static: one copy for the run, readable before the component exists (defaults).
 // Other code reads and writes the record fields directly; the per-frame test persists them.
@@ -32,6 +33,8 @@ public:
     static inline std::string filePathABData;    // data folder + "/AB.Data" (empty: no files)
     static inline std::string jsonSaveData;      // text last written (or meant to be) for saveData
     static inline std::string jsonABData;        // text last written for abData, or last set
+    static inline std::optional<SaveData> savedSaveData;  // saveData when jsonSaveData was made
+    static inline std::optional<ABData> savedABData;      // abData when jsonABData was made
     static inline int showFingerTap = 0;    // 1 while the first-launch tapping hint is to be shown
     static inline long fileWriteCount = 0;  // files written so far (diagnostics and tests)
     // setABData ran since the last Save(): the next frame writes the files even when the map's
@@ -44,7 +47,7 @@ public:
     void Awake() override;
     // The first part of Awake without a scene: the engine's data folder's two files, loaded.
     static void Open();
-    // Writes both files when either record's text differs from the one last kept.
+    // Writes both files when either record's text would differ from the one last kept.
     void Update() override;
 
     // Reads both files into new records, then Save(). (The remote values arrive later, from the

@@ -3,10 +3,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <set>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 
 #include "engine/Log.h"
 
@@ -60,6 +62,31 @@ void visit(R& d, auto&& f) {
         forEachSaveField(d, f);
     else
         forEachABField(d, f);
+}
+
+template <class T>
+bool sameText(T a, T b) {
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(a) && !std::isfinite(b)) return true;
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    } else {
+        return a == b;
+    }
+}
+
+template <class R>
+bool sameRecordText(const R& a, const R& b) {
+    static_assert(std::is_standard_layout_v<R>);
+    bool same = true;
+    const char* const aBytes = reinterpret_cast<const char*>(&a);
+    const char* const bBytes = reinterpret_cast<const char*>(&b);
+    visit(a, [&](const char*, const auto& field) {
+        using T = std::remove_cvref_t<decltype(field)>;
+        // The same field of b, at the same place in its record.
+        const auto offset = reinterpret_cast<const char*>(&field) - aBytes;
+        same = same && sameText(field, *reinterpret_cast<const T*>(bBytes + offset));
+    });
+    return same;
 }
 
 // A float written with its shortest decimal form (0.1f is written 0.1, not 0.100000001).
@@ -220,6 +247,13 @@ Json toJson(const SaveData& data) {
 Json toJson(const ABData& data) {
     return recordToJson(data);
 }
+bool sameJson(const SaveData& a, const SaveData& b) {
+    return sameRecordText(a, b);
+}
+bool sameJson(const ABData& a, const ABData& b) {
+    return sameRecordText(a, b);
+}
+
 std::string toJsonText(const SaveData& data) {
     return recordToJson(data).dump();
 }

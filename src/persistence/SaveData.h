@@ -64,6 +64,11 @@ nlohmann::ordered_json toJson(const ABData& data);
 std::string toJsonText(const SaveData& data);
 std::string toJsonText(const ABData& data);
 
+// Whether two records give the same JSON text (equal fields; real numbers equal bit for bit, or
+// both not finite, which the text leaves out), without writing it.
+bool sameJson(const SaveData& a, const SaveData& b);
+bool sameJson(const ABData& a, const ABData& b);
+
 // Reading: a new default record gets every known member present in `json`; unknown members are
 // ignored. A number read into an integer field is truncated toward zero and clamped to the
 // 32-bit range (7.9 -> 7, -2.5 -> -2). Whole-number members are accepted by real-number fields.

@@ -74,7 +74,7 @@ std::string at(std::size_t pos) {
 // Checks the text against the language (the parts the expression library would accept but
 // the game does not) and returns it ready for the library: function names joined to their
 // "(" so that "sin (x)" is a call. Returns the fault, or empty.
-std::string prepare(const std::string& text, std::string& out) {
+std::string prepare(const std::string& text, std::string& out, bool& drawsRandom) {
     std::vector<bool> callParens;  // per open parenthesis: does it hold a call's arguments?
     bool empty = true;
     const char* s = text.c_str();
@@ -107,6 +107,7 @@ std::string prepare(const std::string& text, std::string& out) {
             if (next < text.size() && s[next] == '(') {
                 if (!isFunction(name))
                     return "unknown function '" + name + "'" + at(i - name.size());
+                if (name == "rnd") drawsRandom = true;
                 out.push_back('(');
                 callParens.push_back(true);
                 i = next + 1;
@@ -250,7 +251,7 @@ private:
 
 Formula::Formula(std::string_view text) : text_(text) {
     std::string prepared;
-    error_ = prepare(text_, prepared);
+    error_ = prepare(text_, prepared, drawsRandom_);
     if (!error_.empty()) return;
     try {
         parser_ = std::make_unique<Parser>(this);

@@ -47,6 +47,9 @@ public:
     // when the formula does not read `name`. Valid as long as the formula.
     double* ParameterSlot(std::string_view name) const { return findSlot(name); }
 
+    // Whether it calls rnd(): only then do two evaluations with the same parameters differ.
+    bool drawsRandom() const { return drawsRandom_; }
+
     // The formula's number; NaN when it did not parse or cannot be computed.
     double Evaluate() const;
     // The same with rnd() at 0, drawing nothing from the game's generator (for checks).
@@ -69,6 +72,7 @@ private:
     std::vector<std::string> names_;
     mutable std::deque<double> values_;  // stable addresses, one per name
     mutable bool drawNothing_ = false;   // while parsing or checking, rnd() is 0
+    bool drawsRandom_ = false;
 };
 
 }  // namespace smokestack

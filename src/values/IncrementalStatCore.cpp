@@ -66,16 +66,39 @@ void IncrementalStatCore::deleteLevel(const std::string& preferencesKey) {
     eng::prefs().deleteKey(levelKey_.slot());
 }
 
-double IncrementalStatCore::costAtLevel(int level) const {
-    const double raw = costFunction ? costFunction->Evaluate(level) : level;
+namespace {
+
+// Whether the shared generator has moved since `before` (a read of numbers drew from it).
+bool drewRandom(const eng::Random::State& before) {
+    if (!eng::Engine::hasCurrent()) return false;
+    const eng::Random::State now = eng::random().state();
+    return now.x != before.x || now.y != before.y || now.z != before.z || now.w != before.w;
+}
+
+eng::Random::State randomState() {
+    return eng::Engine::hasCurrent() ? eng::random().state() : eng::Random::State{};
+}
+
+}  // namespace
+
+double IncrementalStatCore::costAtLevel(int level, bool readAgain) const {
+    double raw = level;
+    if (costFunction)
+        raw = readAgain ? costFunction->Evaluate(level) : costFunction->EvaluateAgain(level);
     const double step = costRounder >= 1 ? costRounder : 1;
     return RoundHalfToEven(raw / step) * step;
 }
 
+// Nothing changes while a run of levels is priced: the price's parameters are read for its
+// first level only, unless reading them drew random numbers (then, as before, at every level).
 double IncrementalStatCore::costForLevels(int levelStart, int count) const {
     double total = 0;
-    for (int k = 0; k < count; ++k)
-        total += costAtLevel(levelStart + k);
+    const eng::Random::State before = randomState();
+    bool readAgain = true;
+    for (int k = 0; k < count; ++k) {
+        total += costAtLevel(levelStart + k, readAgain);
+        if (k == 0) readAgain = drewRandom(before);
+    }
     return total;
 }
 
@@ -83,15 +106,23 @@ double IncrementalStatCore::mainValueAtLevel(int level) const {
     return mainValueFunction ? mainValueFunction->Evaluate(level) : level;
 }
 
+// As costForLevels, the price's parameters and the highest level are read at the first level.
 int IncrementalStatCore::maxAffordableLevels(int level, double currencyAmount) const {
     double budget = currencyAmount;
+    const eng::Random::State before = randomState();
+    bool readAgain = true;
+    double highest = 0;
     int n = 0;
     while (true) {
-        budget -= costAtLevel(level + n);
+        budget -= costAtLevel(level + n, readAgain);
         // Written as "not at least 0" so that a budget or price that is not a number buys
         // nothing.
         if (!(budget >= 0)) return n;
-        if (maxLevel && maxLevel->Value() <= level + n) return n;
+        if (maxLevel) {
+            if (readAgain) highest = maxLevel->Value();
+            if (highest <= level + n) return n;
+        }
+        if (n == 0) readAgain = drewRandom(before);
         ++n;
         if (n >= SAFETY_MAX_LEVELS) return SAFETY_MAX_LEVELS;
     }

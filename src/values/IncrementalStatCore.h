@@ -54,7 +54,8 @@ protected:
     void storeLevel(const std::string& preferencesKey, int level, Handlers& changed);
     void deleteLevel(const std::string& preferencesKey);
 
-    double costAtLevel(int level) const;
+    // readAgain false: with the price's parameter numbers read for the level before.
+    double costAtLevel(int level, bool readAgain = true) const;
     double costForLevels(int levelStart, int count) const;
     double mainValueAtLevel(int level) const;
     int maxAffordableLevels(int level, double currencyAmount) const;

@@ -1,5 +1,6 @@
 #include "values/MappingFunction.h"
 
+#include <bit>
 #include <cmath>
 
 #include "engine/Easing.h"
@@ -46,6 +47,7 @@ MappingFunction& MappingFunction::operator=(const MappingFunction& other) {
     valueSlot_ = nullptr;
     bound_.clear();
     boundCount_ = 0;
+    forgetResults();
     return *this;
 }
 
@@ -56,10 +58,15 @@ double MappingFunction::Evaluate(double value) const {
         case Type::Ease:
             return evaluateEase(value);
         case Type::Function:
-            return evaluateFormula(value);
+            return evaluateFormula(value, true);
         default:
             return curve.Evaluate(static_cast<float>(value));
     }
+}
+
+double MappingFunction::EvaluateAgain(double value) const {
+    if (type != Type::Function) return Evaluate(value);
+    return evaluateFormula(value, !parametersRead_);
 }
 
 // Single precision throughout; overshooting curves are cut at both ends of the output range.
@@ -70,22 +77,66 @@ double MappingFunction::evaluateEase(double value) const {
     return minOutput + (maxOutput - minOutput) * eased;
 }
 
-double MappingFunction::evaluateFormula(double value) const {
+double MappingFunction::evaluateFormula(double value, bool readParameters) const {
     if (!parsed_ && !parse()) return 0;
     if (boundCount_ != parameters.size()) bindParameters();
+    if (!parametersRead_) readParameters = true;
 
-    if (valueSlot_) *valueSlot_ = value;
-    try {
-        for (const BoundParameter& p : bound_) {
-            const IValuePtr& input = parameters[p.index].value;
-            if (!input) return 0;  // a parameter the formula reads has no value
-            *p.slot = input->Value();
+    // A parameter named "value" takes the place of the input (it is set after it).
+    if (valueSlot_ && (readParameters || !valueIsParameter_)) *valueSlot_ = value;
+    if (readParameters) {
+        parametersRead_ = false;
+        try {
+            for (const BoundParameter& p : bound_) {
+                const IValuePtr& input = parameters[p.index].value;
+                if (!input) return 0;  // a parameter the formula reads has no value
+                *p.slot = input->Value();
+            }
+        } catch (...) {
+            return 0;
         }
-    } catch (...) {
-        return 0;
+        parametersRead_ = true;
+    }
+    const bool cached = !parsed_->drawsRandom();
+    // A formula that ignores its input has one result per parameter state.
+    const std::uint64_t key = valueSlot_ ? std::bit_cast<std::uint64_t>(*valueSlot_) : 0;
+    CachedResult* entry = nullptr;
+    if (cached) {
+        if (!sameParametersAsCached()) {
+            forgetResults();
+            for (const BoundParameter& p : bound_)
+                cachedParameters_.push_back(*p.slot);
+        }
+        if (!cachedResults_) cachedResults_ = std::make_unique<ResultTable>();
+        entry = &(*cachedResults_)[cacheSlot(valueSlot_ ? *valueSlot_ : 0)];
+        if (entry->used && entry->input == key) return entry->result;
     }
     double result = parsed_->Evaluate();
-    return std::isnan(result) ? 0 : result;
+    if (std::isnan(result)) result = 0;
+    if (entry) *entry = {key, result, true};
+    return result;
+}
+
+// Levels are whole numbers asked for in runs: those of a run never share a slot.
+std::size_t MappingFunction::cacheSlot(double input) {
+    constexpr std::size_t mask = (std::size_t{1} << CACHE_BITS) - 1;
+    if (input >= -1e9 && input <= 1e9 && input == std::trunc(input))
+        return static_cast<std::size_t>(static_cast<std::int64_t>(input)) & mask;
+    return (std::bit_cast<std::uint64_t>(input) * 0x9E3779B97F4A7C15ull) >> (64 - CACHE_BITS);
+}
+
+bool MappingFunction::sameParametersAsCached() const {
+    if (cachedParameters_.size() != bound_.size()) return false;
+    for (std::size_t i = 0; i < bound_.size(); ++i)
+        if (std::bit_cast<std::uint64_t>(*bound_[i].slot) !=
+            std::bit_cast<std::uint64_t>(cachedParameters_[i]))
+            return false;
+    return true;
+}
+
+void MappingFunction::forgetResults() const {
+    cachedParameters_.clear();
+    if (cachedResults_) cachedResults_->fill(CachedResult{});
 }
 
 // Parses the formula the first time; a failure is remembered and not retried.
@@ -109,6 +160,11 @@ void MappingFunction::bindParameters() const {
     for (std::size_t i = 0; i < parameters.size(); ++i)
         if (double* slot = parsed_->ParameterSlot(parameters[i].name)) bound_.push_back({i, slot});
     boundCount_ = parameters.size();
+    valueIsParameter_ = false;
+    for (const BoundParameter& p : bound_)
+        if (p.slot == valueSlot_) valueIsParameter_ = true;
+    parametersRead_ = false;
+    forgetResults();
 }
 
 std::vector<double> MappingFunction::GetValues(const std::vector<double>& inputs) const {

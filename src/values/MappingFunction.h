@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,13 +42,16 @@ public:
     ~MappingFunction() override;
 
     double Evaluate(double value) const;
+    // The same at another input with the parameter numbers the last Evaluate read (for runs of
+    // levels in which nothing changes); like Evaluate when there was none.
+    double EvaluateAgain(double value) const;
     std::vector<double> GetValues(const std::vector<double>& inputs) const;
     // Empty when the formula parses (with known functions only), else what is wrong.
     std::string Validate() const;
 
 private:
     double evaluateEase(double value) const;
-    double evaluateFormula(double value) const;
+    double evaluateFormula(double value, bool readParameters) const;
     bool parse() const;
     void bindParameters() const;
 
@@ -60,7 +65,26 @@ private:
     mutable bool parseFailed_ = false;
     mutable double* valueSlot_ = nullptr;  // where the input goes (null: the formula ignores it)
     mutable std::vector<BoundParameter> bound_;
-    mutable std::size_t boundCount_ = 0;  // parameters.size() when bound_ was made
+    mutable std::size_t boundCount_ = 0;     // parameters.size() when bound_ was made
+    mutable bool parametersRead_ = false;    // the last reading of the parameters succeeded
+    mutable bool valueIsParameter_ = false;  // an entry of parameters is named "value"
+
+    // A formula without rnd() gives the same number for the same input and parameter numbers:
+    // results met since the parameters last changed, kept by the input's bits in a table where
+    // a newer input takes the place of an older one. (Prices of the same levels are asked for
+    // by several buttons every frame.)
+    struct CachedResult {
+        std::uint64_t input = 0;
+        double result = 0;
+        bool used = false;
+    };
+    static constexpr int CACHE_BITS = 8;
+    using ResultTable = std::array<CachedResult, std::size_t{1} << CACHE_BITS>;
+    static std::size_t cacheSlot(double input);
+    bool sameParametersAsCached() const;
+    void forgetResults() const;
+    mutable std::vector<double> cachedParameters_;        // numbers of bound_, in its order
+    mutable std::unique_ptr<ResultTable> cachedResults_;  // made at the first evaluation
 };
 
 }  // namespace smokestack

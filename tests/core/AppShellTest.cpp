@@ -275,3 +275,33 @@ TEST_F(AppShellTest, TimeMachineAndMisc) {
     EXPECT_FALSE(misc->MiscActive());
     EXPECT_EQ(Misc::instance(), misc);
 }
+
+namespace {
+// A singleton that only the search finds (its Awake does not set the instance).
+struct FoundLazily : MonoSingleton<FoundLazily> {
+    void Awake() override {}
+};
+}  // namespace
+
+TEST_F(AppShellTest, AMissingSingletonIsFoundOnceItCanBe) {
+    t.engine().loadScene([](eng::Scene&) {});
+    EXPECT_EQ(FoundLazily::instance(), nullptr);
+    EXPECT_EQ(FoundLazily::instance(), nullptr);  // asked again with nothing new
+
+    eng::GameObject& hidden = t.scene().createObject("Hidden");
+    hidden.setActive(false);
+    FoundLazily& first = hidden.addComponent<FoundLazily>();
+    EXPECT_EQ(FoundLazily::instance(), nullptr);  // inactive objects are not searched
+    hidden.setActive(true);
+    EXPECT_EQ(FoundLazily::instance(), &first);
+    t.scene().destroyImmediate(hidden);
+    EXPECT_EQ(FoundLazily::instance(), nullptr);
+
+    eng::GameObject& parent = t.scene().createObject("Parent");
+    parent.setActive(false);
+    eng::GameObject& child = t.scene().createObject("Child", &parent);
+    FoundLazily& second = child.addComponent<FoundLazily>();
+    EXPECT_EQ(FoundLazily::instance(), nullptr);
+    child.setParent(nullptr);  // out from under the inactive parent
+    EXPECT_EQ(FoundLazily::instance(), &second);
+}

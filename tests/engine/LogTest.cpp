@@ -43,4 +43,26 @@ TEST(Log, ALineIsInTheFileWhenTheGameIsKilledRightAfter) {
               "[info] Launch Count 3\n[error] an error line\n[info] last words\n");
 }
 
+// Past its cap the file moves aside as ".1", replacing the older one; reopening the file
+// counts what it already holds.
+TEST(Log, TheFileStaysWithinItsCap) {
+    testing_support::ScratchDir dir;
+    const auto file = dir.path() / "smokestack.log";
+    const std::string older = file.string() + ".1";
+    eng::log::openFile(file, 100);
+    const std::string line(40, 'x');  // 47 bytes with the tag and the line end
+    eng::log::info(line + "1");
+    eng::log::info(line + "2");
+    eng::log::closeFile();
+    eng::log::openFile(file, 100);
+    eng::log::info(line + "3");  // would make 144 bytes
+    EXPECT_EQ(eng::files::readAllText(older), "[info] " + line + "1\n[info] " + line + "2\n");
+    EXPECT_EQ(eng::files::readAllText(file), "[info] " + line + "3\n");
+    for (int i = 0; i < 10; ++i)
+        eng::log::info(line);
+    eng::log::closeFile();
+    EXPECT_LE(std::filesystem::file_size(file), 100u);
+    EXPECT_LE(std::filesystem::file_size(older), 100u);
+}
+
 }  // namespace

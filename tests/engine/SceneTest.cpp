@@ -253,3 +253,68 @@ TEST(Scene, TransformsComposeThroughParents) {
     EXPECT_FLOAT_EQ(floor.transform().localPosition().x, 0.5f);
     EXPECT_FLOAT_EQ(floor.transform().localPosition().y, 0.5f);
 }
+
+TEST(Scene, PauseAndQuitReachComponentsWithoutUpdatesByExecutionOrderThenWaking) {
+    std::vector<std::string> heard;
+    {
+        TestEngine t;
+        struct Listener : eng::Component {
+            std::vector<std::string>* out;
+            int order;
+            Listener(std::vector<std::string>* o, int n) : out(o), order(n) {}
+            int executionOrder() const override { return order; }
+            void OnApplicationPause(bool paused) override {
+                out->push_back(name() + (paused ? ":pause" : ":resume"));
+            }
+            void OnApplicationQuit() override { out->push_back(name() + ":quit"); }
+        };
+        t.scene().createObject("b").addComponent<Listener>(&heard, 0);
+        auto& late = t.scene().createObject("late");
+        late.setActive(false);
+        late.addComponent<Listener>(&heard, 0);
+        t.scene().createObject("a").addComponent<Listener>(&heard, -5);
+        t.frames(3);           // their default updates ran and took them out of the frame pass
+        late.setActive(true);  // wakes last
+        t.engine().pause();
+        t.engine().resume();
+        t.engine().quit();
+    }
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"a:pause", "b:pause", "late:pause", "a:resume", "b:resume",
+                                        "late:resume", "a:quit", "b:quit", "late:quit"}));
+}
+
+TEST(Scene, FreedObjectsLeaveTheRestInCreationOrder) {
+    TestEngine t;
+    std::vector<eng::GameObject*> kept;
+    for (int round = 0; round < 50; ++round) {
+        std::vector<eng::GameObject*> made;
+        for (int i = 0; i < 20; ++i) {
+            auto& o = t.scene().createObject("o" + std::to_string(round) + "_" + std::to_string(i));
+            o.addComponent<Counter>();
+            made.push_back(&o);
+        }
+        for (int i = 0; i < 20; ++i) {
+            if (i % 5 == 0) {
+                kept.push_back(made[i]);
+            } else if (i % 2) {
+                t.scene().destroy(*made[i]);
+            } else {
+                t.scene().destroyImmediate(made[i]->components().front()->gameObject());
+            }
+        }
+        // One component alone on a kept object goes too, its object stays.
+        auto& extra = kept.back()->addComponent<Counter>();
+        t.scene().destroy(extra);
+        t.frame();
+    }
+    EXPECT_EQ(t.scene().objectCount(), kept.size());
+    std::vector<Counter*> counters = t.scene().findAll<Counter>();
+    ASSERT_EQ(counters.size(), kept.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(&counters[i]->gameObject(), kept[i]);
+        EXPECT_EQ(kept[i]->components().size(), 1u);
+    }
+    EXPECT_EQ(t.scene().findFirst<Counter>(), counters.front());
+    EXPECT_EQ(counters.back()->updates, 1);  // made last frame: one update so far
+}

@@ -158,6 +158,32 @@ TEST(SaveDataJson, TheLargestFloatsAreWrittenAsTextsThatReadBack) {
     EXPECT_FALSE(fromJsonText(R"({"grindLoopIncrement":3.4028235677973366e38})", ab));
 }
 
+TEST(SaveDataJson, RecordsAreTheSameExactlyWhenTheirTextsAre) {
+    LogCapture log;  // the texts of numbers that are not finite log their errors
+    const double nan = std::nan("");
+    const std::vector<std::function<void(SaveData&, ABData&)>> changes = {
+        [](SaveData&, ABData&) {},
+        [](SaveData& s, ABData&) { s.launchCount = 2; },
+        [](SaveData& s, ABData&) { s.musicEnabled = false; },
+        [](SaveData&, ABData& a) { a.conveyorEnabled = true; },
+        [](SaveData&, ABData& a) { a.crateRateCash = 2.0000000000000004; },
+        [](SaveData&, ABData& a) { a.crateRateGems = -0.0; },
+        [](SaveData&, ABData& a) { a.grindLoopIncrement = 1e-45f; },
+        [=](SaveData&, ABData& a) { a.crateSpawnRate = nan; },
+        [](SaveData&, ABData& a) { a.crateSpawnRate = HUGE_VAL; },
+        [](SaveData&, ABData& a) { a.grindLoopIncrement = -HUGE_VALF; },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i)
+        for (std::size_t j = 0; j < changes.size(); ++j) {
+            SaveData s1, s2;
+            ABData a1, a2;
+            changes[i](s1, a1);
+            changes[j](s2, a2);
+            EXPECT_EQ(sameJson(s1, s2), toJsonText(s1) == toJsonText(s2)) << i << " " << j;
+            EXPECT_EQ(sameJson(a1, a2), toJsonText(a1) == toJsonText(a2)) << i << " " << j;
+        }
+}
+
 TEST_F(DataManagerTest, FirstLaunchWritesBothFilesWithDefaultsAndShowsTheHint) {
     LogCapture log;
     start();

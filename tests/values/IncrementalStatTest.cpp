@@ -196,6 +196,45 @@ TEST_P(StatForms, AffordableLevelsFromTheCurrentLevel) {
     EXPECT_EQ(s->GetMaxAffordableLevels(69), 1);
 }
 
+// A run of levels reads the price's parameters once, unless reading them draws random numbers:
+// then at every level, drawing as many as before.
+TEST_P(StatForms, APriceParameterThatDrawsIsReadAtEveryLevel) {
+    auto drawing = std::make_shared<CalculatedValue>();
+    drawing->inputValue = constant(0);
+    drawing->mappingFunction = formula("1+0*rnd()");
+    StatData d;
+    d.costFunction = formula("value*10*k");  // from level 1: 10, 20, 30, 40...
+    d.costFunction->parameters = {{"k", drawing}};
+    auto s = make(d);
+    auto stateAfterDraws = [](eng::Random::State from, int draws) {
+        eng::Random r;
+        r.setState(from);
+        for (int i = 0; i < draws; ++i)
+            r.value();
+        return r.state();
+    };
+    auto same = [](eng::Random::State a, eng::Random::State b) {
+        return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+    };
+    eng::Random::State start = eng::random().state();
+    EXPECT_EQ(s->GetMaxAffordableLevels(60), 3);  // the fourth price is looked at too
+    EXPECT_TRUE(same(eng::random().state(), stateAfterDraws(start, 4)));
+    start = eng::random().state();
+    EXPECT_EQ(s->GetCostForNextLevels(3), 60);
+    EXPECT_TRUE(same(eng::random().state(), stateAfterDraws(start, 3)));
+
+    // Without drawing, the parameter's number read at the first level prices the run.
+    auto k = std::make_shared<SettableValue>();
+    k->SetValue(2);
+    d.costFunction = formula("value*10*k");
+    d.costFunction->parameters = {{"k", k}};
+    auto plain = make(d);
+    EXPECT_EQ(plain->GetMaxAffordableLevels(120), 3);  // 20, 40, 60
+    k->SetValue(1);                                    // and read again by the next run
+    EXPECT_EQ(plain->GetMaxAffordableLevels(120), 4);
+    EXPECT_EQ(plain->GetCostForNextLevels(2), 30);
+}
+
 TEST_P(StatForms, AffordableLevelsStopAtTheMaximumLevel) {
     StatData d;
     d.maxLevel = constant(5);

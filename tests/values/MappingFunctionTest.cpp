@@ -232,6 +232,21 @@ TEST(MappingFunction, ParametersAreReadAtEveryEvaluation) {
     EXPECT_EQ(named.Evaluate(3), 60);
 }
 
+TEST(MappingFunction, EvaluateAgainTakesTheParameterNumbersReadLast) {
+    auto base = std::make_shared<MutableValue>(10);
+    MappingFunction f = formula("value+base", {{"base", base}});
+    EXPECT_EQ(f.EvaluateAgain(1), 11);  // nothing read yet: reads
+    base->v = 20;
+    EXPECT_EQ(f.EvaluateAgain(2), 12);
+    EXPECT_EQ(f.Evaluate(2), 22);
+    base->v = 10;  // back to numbers met before: their results again
+    EXPECT_EQ(f.Evaluate(1), 11);
+    EXPECT_EQ(f.EvaluateAgain(3), 13);
+    MappingFunction over = formula("value", {{"value", base}});
+    EXPECT_EQ(over.Evaluate(1), 10);
+    EXPECT_EQ(over.EvaluateAgain(5), 10);  // the parameter still takes the input's place
+}
+
 TEST(MappingFunction, UnsetParametersKeepTheirLastNumber) {
     EXPECT_EQ(formula("value+missing").Evaluate(1), 1);
 

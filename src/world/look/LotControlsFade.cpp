@@ -47,7 +47,50 @@ void LotControlsFade::collect() {
             colliders_.emplace_back(collider);
     }
     framesToRescan_ = RESCAN_FRAMES;
+    rescan_ = false;
+    newCanvases_.clear();
     alpha_ = -1;  // the new ones take the current opacity
+}
+
+// Only canvases came: those still under the lot join, the destroyed ones leave.
+void LotControlsFade::takeNewCanvases() {
+    for (auto& ref : newCanvases_) {
+        eng::Canvas* canvas = ref.get();
+        if (!canvas || canvas->renderMode != eng::RenderMode::World) continue;
+        eng::GameObject& o = canvas->gameObject();
+        if (&o != &gameObject() && !o.isChildOf(gameObject())) continue;
+        auto* group = o.getComponent<eng::CanvasGroup>();
+        if (!group) group = &o.addComponent<eng::CanvasGroup>();
+        groups_.emplace_back(group);
+    }
+    newCanvases_.clear();
+    std::erase_if(groups_, [](const eng::Ref<eng::CanvasGroup>& g) { return !g; });
+    framesToRescan_ = RESCAN_FRAMES;
+    alpha_ = -1;
+}
+
+void LotControlsFade::Awake() {
+    hierarchyHandler_ = gameObject().scene().onHierarchyChanged.add(
+        [this](eng::GameObject& object, eng::Component* added) { noteChange(object, added); });
+}
+
+void LotControlsFade::OnDestroy() {
+    gameObject().scene().onHierarchyChanged.remove(hierarchyHandler_);
+}
+
+// What collect() looks for: world-space canvases, tap buttons with their pictures and colliders.
+void LotControlsFade::noteChange(eng::GameObject& object, eng::Component* added) {
+    if (rescan_ || (&object != &gameObject() && !object.isChildOf(gameObject()))) return;
+    if (!added) {
+        rescan_ = object.getComponentInChildren<eng::Canvas>(true) ||
+                  object.getComponentInChildren<Button3D>(true);
+    } else if (auto* canvas = dynamic_cast<eng::Canvas*>(added)) {
+        newCanvases_.emplace_back(canvas);
+    } else if (dynamic_cast<Button3D*>(added)) {
+        rescan_ = true;
+    } else if (dynamic_cast<eng::SpriteRenderer*>(added) || dynamic_cast<eng::Collider*>(added)) {
+        rescan_ = object.getComponentInParent<Button3D>(true) != nullptr;
+    }
 }
 
 void LotControlsFade::apply(float alpha) {
@@ -66,7 +109,12 @@ void LotControlsFade::apply(float alpha) {
 void LotControlsFade::Update() {
     const eng::Camera* camera = eng::Camera::main();
     if (!camera) return;
-    if (--framesToRescan_ <= 0) collect();
+    if (--framesToRescan_ <= 0) {
+        if (rescan_)
+            collect();
+        else if (!newCanvases_.empty())
+            takeNewCanvases();
+    }
     const float a = AlphaAt(camera->transform().position().x - transform().position().x);
     if (a == alpha_) return;
     apply(a);

@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 
 namespace eng {
+class Canvas;
 class CanvasGroup;
 class Collider;
 class SpriteRenderer;
@@ -23,7 +25,8 @@ public:
     // over which they then fade out.
     static constexpr float SHOWN_WITHIN = 0.3f;
     static constexpr float FADE_OVER = 0.15f;
-    // Frames between two looks for controls made since (new floors bring their own).
+    // Frames at least between two looks for controls made since (new floors bring their own,
+    // floating texts their canvases); it looks only when one came under the lot.
     static constexpr int RESCAN_FRAMES = 20;
 
     float lotWidth = 6;
@@ -32,7 +35,9 @@ public:
     float AlphaAt(float distance) const;
     float alpha() const { return alpha_; }
 
+    void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     struct Sign {
@@ -41,13 +46,20 @@ private:
     };
 
     void collect();
+    void takeNewCanvases();
     void apply(float alpha);
+    void noteChange(eng::GameObject& object, eng::Component* added);
 
     std::vector<eng::Ref<eng::CanvasGroup>> groups_;
     std::vector<Sign> signs_;
     std::vector<eng::Ref<eng::Collider>> colliders_;
     float alpha_ = -1;
     int framesToRescan_ = 0;
+    // Since the last look: a tap control may have come under the lot (look at everything), or
+    // only canvases were added (look at those).
+    bool rescan_ = true;
+    std::vector<eng::Ref<eng::Canvas>> newCanvases_;
+    eng::EventId hierarchyHandler_ = 0;
 };
 
 }  // namespace smokestack
