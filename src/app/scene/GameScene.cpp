@@ -11,6 +11,7 @@
 #include "app/scene/StorageWarningScene.h"
 #include "app/scene/ServicesScene.h"
 #include "app/scene/TimeMachineScene.h"
+#include "app/scene/VideosScene.h"
 #include "app/scene/WorldScene.h"
 
 #include "core/GameManager.h"
@@ -126,6 +127,7 @@ void buildGameScene(eng::Scene& scene, const content::Content& content,
     buildAudio(scene);
     buildAdvertising(scene, content);
     buildCamera(scene);
+    buildVideoRecords(scene);
     buildWorld(scene, content);
     buildTimeMachine(scene, content);
     buildHud(scene, content);
@@ -133,6 +135,7 @@ void buildGameScene(eng::Scene& scene, const content::Content& content,
     buildMissions(scene, content);
     buildCEOs(scene, content);
     buildShopScreens(scene, content);
+    buildVideos(scene, content);
     buildAwayGains(scene, content);
     buildStorageWarning(scene);
     buildBackupRestored(scene);

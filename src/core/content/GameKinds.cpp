@@ -15,6 +15,7 @@
 #include "progression/CEOKinds.h"
 #include "progression/ProgressionKinds.h"
 #include "rewards/RewardKinds.h"
+#include "rewards/VideoKinds.h"
 #include "ui/UiKinds.h"
 #include "ui/views/ViewKinds.h"
 #include "values/MappingKinds.h"
@@ -41,6 +42,7 @@ void registerGameKinds(ContentRegistry& registry) {
     registerMissionKinds(registry);
     registerCEOKinds(registry);
     registerRewardKinds(registry);
+    registerVideoKinds(registry);
     registerViewKinds(registry);
     registerUiKinds(registry);
     registerAutoPlayKinds(registry);
