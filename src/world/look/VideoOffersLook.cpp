@@ -31,17 +31,31 @@ void addLoading(eng::Button& button, eng::Vec2 size) {
     state.loading = eng::Ref<eng::GameObject>(&cover.gameObject());
 }
 
+// Shows `target` exactly while `source` is shown.
+class ShowWith : public eng::Component {
+public:
+    eng::Ref<eng::GameObject> source;
+    eng::Ref<eng::GameObject> target;
+
+    void Update() override {
+        if (eng::GameObject* from = source.get()) look::setActive(target.get(), from->activeSelf());
+    }
+};
+
 }  // namespace
 
 void BuildFreeWorker(Floor& floor) {
     eng::GameObject* tag = floor.workerPriceGO.get();
     eng::GameObject* holder = floor.rvWorker.get();
     if (!tag || !holder) return;
-    // Where the upgrade button stands, relative to the hire tag that shows and hides with it.
-    const eng::Vec3 tagAt = tag->transform().localPosition();
-    const eng::Vec3 at{L::LEFT + L::BUILDING_WIDTH + 0.42f - tagAt.x, 0.58f - tagAt.y, 0};
+    // Where the upgrade button stands, shown with the hire tag.
+    holder->transform().setLocalPosition({L::LEFT + L::BUILDING_WIDTH + 0.42f, 0.58f, -0.02f});
     constexpr eng::Vec2 size{160, 78};
-    auto& canvas = look::worldCanvas(*tag, "FreeWorker", at, size);
+    auto& canvas = look::worldCanvas(*holder, "FreeWorker", {0, 0, 0}, size);
+    canvas.gameObject().setActive(tag->activeSelf());
+    auto& mirror = holder->addComponent<ShowWith>();
+    mirror.source = eng::Ref<eng::GameObject>(tag);
+    mirror.target = eng::Ref<eng::GameObject>(&canvas.gameObject());
     eng::Button& b = look::button(canvas.gameObject(), "Watch", kVideoButton, {0, 0}, size);
     eng::Label& caption = look::label(b.gameObject(), "Caption", "<sprite=2> Free", 30, {0, 2},
                                       {140, 56});
