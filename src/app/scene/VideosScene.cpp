@@ -29,11 +29,15 @@ constexpr int kVideoOrder = 12;  // with the shop: over the world's dialogs
 constexpr float kCardWidth = 880;
 constexpr float kCardHeight = 230;
 
-// The dimmed clock over a video button while no video is ready.
+// A grey "Loading" face over a video button while no video is ready.
 void loadingCover(eng::Button& watch) {
-    eng::Image& cover = image(watch.gameObject(), "Loading", "", Anchor::stretch(), {0, 0}, {0, 0});
-    cover.color = eng::Color{0.1f, 0.08f, 0.18f, 0.6f};
-    image(cover.gameObject(), "Clock", "art/ui/clock.svg", Anchor::center(), {0, 0}, {80, 80});
+    eng::Image& cover = image(watch.gameObject(), "Loading", "art/ui/button_grey.svg",
+                              Anchor::stretch(), {0, 0}, {0, 0});
+    image(cover.gameObject(), "Clock", "art/ui/clock.svg", Anchor::left(), {22, 0}, {64, 64});
+    eng::Label& text =
+        label(cover.gameObject(), "Label", "Loading", 36, Anchor::stretch(), {36, 2}, {-100, -20});
+    text.autoSize = true;
+    text.fontSizeMin = 22;
     auto& state = watch.gameObject().addComponent<RVButton>();
     state.watchRvButton = eng::Ref<eng::Button>(&watch);
     state.loading = eng::Ref<eng::GameObject>(&cover.gameObject());

@@ -21,11 +21,12 @@ namespace {
 
 constexpr const char* kVideoButton = "art/ui/button_purple.svg";
 
-// The dimmed clock over a video button while no video is ready.
+// A grey face with a clock over a video button while no video is ready.
 void addLoading(eng::Button& button, eng::Vec2 size) {
-    eng::Image& cover = look::image(button.gameObject(), "Loading", "", {0, 0}, size);
-    cover.color = eng::Color{0.1f, 0.08f, 0.18f, 0.6f};
-    look::image(cover.gameObject(), "Clock", "art/ui/clock.svg", {0, 0}, {size.y * 0.7f, size.y * 0.7f});
+    eng::Image& cover =
+        look::image(button.gameObject(), "Loading", "art/ui/button_grey.svg", {0, 0}, size);
+    look::image(cover.gameObject(), "Clock", "art/ui/clock.svg", {0, 0},
+                {size.y * 0.6f, size.y * 0.6f});
     auto& state = button.gameObject().addComponent<RVButton>();
     state.watchRvButton = eng::Ref<eng::Button>(&button);
     state.loading = eng::Ref<eng::GameObject>(&cover.gameObject());
