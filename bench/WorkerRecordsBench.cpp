@@ -60,9 +60,9 @@ void BM_WorkerRecordsSave(benchmark::State& state) {
             workers->Save();
             floors->Save();
         }
-        state.counters["bytes"] = static_cast<double>(
-            eng::prefs().getString(AgeWorkersData::KEY).size() +
-            eng::prefs().getString(FactoriesRVData::KEY).size());
+        state.counters["bytes"] =
+            static_cast<double>(eng::prefs().getString(AgeWorkersData::KEY).size() +
+                                eng::prefs().getString(FactoriesRVData::KEY).size());
     }
     DataManager::ResetStatics();
     std::filesystem::remove_all(folder);

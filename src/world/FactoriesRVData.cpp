@@ -55,7 +55,8 @@ void FactoriesRVData::Load() {
     for (std::size_t i = 0; i < count; ++i) {
         Factory* factory = sr::builtFactory(lots[i].get());
         if (!factory) continue;
-        factory->SetVideosToWatchToUnlockNewFloor(record->rvAmounts[i].videosToWatchToUnlockNewFloor);
+        factory->SetVideosToWatchToUnlockNewFloor(
+            record->rvAmounts[i].videosToWatchToUnlockNewFloor);
         factory->SetShowRVButton(record->rvAmounts[i].showRVButton);
     }
 }

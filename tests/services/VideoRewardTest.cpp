@@ -50,9 +50,9 @@ TEST_F(VideoRewardTest, AVideoRewardIsReadyWhileAVideoIsAndItsRewardCanBePaid) {
         bool withReward, rewardReady, rewardUsed;
         bool ready, used;
     } cases[] = {
-        {true, false, false, false, true, false},  {false, false, false, false, false, false},
-        {true, true, true, false, true, false},    {false, true, true, false, false, false},
-        {true, true, false, false, false, false},  {true, true, true, true, true, true},
+        {true, false, false, false, true, false}, {false, false, false, false, false, false},
+        {true, true, true, false, true, false},   {false, true, true, false, false, false},
+        {true, true, false, false, false, false}, {true, true, true, true, true, true},
         {false, true, true, true, false, true},
     };
     for (const auto& c : cases) {
@@ -143,8 +143,8 @@ TEST_F(VideoRewardTest, ContentNamesTheKindOfEveryVideoReward) {
     ASSERT_NE(video, nullptr);
     EXPECT_EQ(video->rewardType, RVReward::SpinWheel);
     EXPECT_NE(video->onReward, nullptr);
-    for (const char* bad : {R"({"V": {"type": "WatchRV", "rewardType": "Spin"}})",
-                            R"({"V": {"type": "WatchRV"}})"}) {
+    for (const char* bad :
+         {R"({"V": {"type": "WatchRV", "rewardType": "Spin"}})", R"({"V": {"type": "WatchRV"}})"}) {
         auto loaded = content::Content::loadTexts(registry, {{"v.json", bad}});
         EXPECT_FALSE(loaded->ok()) << bad;
         EXPECT_NE(loaded->errorReport().find("rewardType"), std::string::npos) << bad;

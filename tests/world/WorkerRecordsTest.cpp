@@ -51,7 +51,8 @@ TEST(WorkerRecordTexts, TheRecordsAreStoredInTheirOwnFormsAndReadBack) {
     } floorCases[] = {
         {RVAmountList{{{1, true}, {2, false}}}, kTwoLotsSecondEmpty},
         {RVAmountList{}, R"({"rvAmounts":[]})"},
-        {RVAmountList{{{0, false}}}, R"({"rvAmounts":[{"videosToWatchToUnlockNewFloor":0,"showRVButton":false}]})"},
+        {RVAmountList{{{0, false}}},
+         R"({"rvAmounts":[{"videosToWatchToUnlockNewFloor":0,"showRVButton":false}]})"},
     };
     for (const auto& c : floorCases) {
         EXPECT_EQ(c.record.ToJson(), c.text);
@@ -64,9 +65,10 @@ TEST(WorkerRecordTexts, OtherWritersSpacingAndExtraMembersStillRead) {
         { "showBuyButton" : true, "videosToWatch" : 2, "hasWorker" : false, "note" : "x" } ] } ],
         "version" : 3 } )"),
               (AgeWorkers{{{{{false, 2, true}}}}}));
-    EXPECT_EQ(RVAmountList::FromJson(
-                  R"({"rvAmounts":[{"showRVButton":true,"videosToWatchToUnlockNewFloor":1,"x":[]}]})"),
-              (RVAmountList{{{1, true}}}));
+    EXPECT_EQ(
+        RVAmountList::FromJson(
+            R"({"rvAmounts":[{"showRVButton":true,"videosToWatchToUnlockNewFloor":1,"x":[]}]})"),
+        (RVAmountList{{{1, true}}}));
 }
 
 TEST(WorkerRecordTexts, TextsThatAreNoRecordAreRefusedWithTheReason) {
@@ -92,7 +94,8 @@ TEST(WorkerRecordTexts, TextsThatAreNoRecordAreRefusedWithTheReason) {
         withFloor(R"({"hasWorker":true,"videosToWatch":0.5,"showBuyButton":false})"),
         withFloor(R"({"hasWorker":true,"videosToWatch":-1,"showBuyButton":false})"),
         withFloor(R"({"hasWorker":true,"videosToWatch":101,"showBuyButton":false})"),
-        withFloor(R"({"hasWorker":true,"videosToWatch":18446744073709551615,"showBuyButton":false})"),
+        withFloor(
+            R"({"hasWorker":true,"videosToWatch":18446744073709551615,"showBuyButton":false})"),
         withFloor(R"({"hasWorker":true,"videosToWatch":0})"),
     };
     for (const std::string& text : badWorkers) {
@@ -191,12 +194,14 @@ TEST_F(WorkerRecordsTest, TheRecordsBringBackWhatTheFloorsAndOffersWere) {
 TEST_F(WorkerRecordsTest, EntriesBeyondTheLotsAndFloorsAreIgnored) {
     startWithRecords();
     lot(0).SetFactory(0);
+    eng::prefs().setString(keys::kAgeWorkers, AgeWorkers{{{{{true, 0, false}, {true, 0, false}}},
+                                                          {{{true, 0, false}}},
+                                                          {},
+                                                          {{{true, 0, false}}}}}
+                                                  .ToJson());
     eng::prefs().setString(
-        keys::kAgeWorkers,
-        AgeWorkers{{{{{true, 0, false}, {true, 0, false}}}, {{{true, 0, false}}}, {}, {{{true, 0, false}}}}}
-            .ToJson());
-    eng::prefs().setString(keys::kFactoriesRVData,
-                           RVAmountList{{{1, false}, {0, true}, {0, true}, {0, true}, {0, true}}}.ToJson());
+        keys::kFactoriesRVData,
+        RVAmountList{{{1, false}, {0, true}, {0, true}, {0, true}, {0, true}}}.ToJson());
     workers().Load();
     videoFloors().Load();
     EXPECT_TRUE(floor(0, 0).hasWorker);

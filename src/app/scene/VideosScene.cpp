@@ -54,8 +54,8 @@ void offerCard(eng::GameObject& list, const RVBoostOffers::Offer& offer, int ind
     back.sliceScale = 0.5f;
     back.color = palette::kCream;
     image(card.gameObject(), "Icon", offer.icon, Anchor::left(), {30, 0}, {130, 130});
-    eng::Label& title = label(card.gameObject(), "Title", offer.title, 46, Anchor::left(),
-                              {185, 36}, {390, 64});
+    eng::Label& title =
+        label(card.gameObject(), "Title", offer.title, 46, Anchor::left(), {185, 36}, {390, 64});
     title.align = eng::TextAlign::Left;
     title.color = palette::kInk;
     title.outline = 0;
@@ -69,12 +69,10 @@ void offerCard(eng::GameObject& list, const RVBoostOffers::Offer& offer, int ind
     caption.wrap = true;
     caption.autoSize = true;
     caption.fontSizeMin = 22;
-    eng::Button& watch =
-        button(card.gameObject(), "Watch", "art/ui/button_purple.svg", Anchor::right(), {-24, 0},
-               {260, 120});
-    eng::Label& text =
-        label(watch.gameObject(), "Label", "<sprite=2> Watch", 44, Anchor::stretch(), {0, 2},
-              {-30, -20});
+    eng::Button& watch = button(card.gameObject(), "Watch", "art/ui/button_purple.svg",
+                                Anchor::right(), {-24, 0}, {260, 120});
+    eng::Label& text = label(watch.gameObject(), "Label", "<sprite=2> Watch", 44, Anchor::stretch(),
+                             {0, 2}, {-30, -20});
     text.rich = true;
     text.autoSize = true;
     text.fontSizeMin = 28;
@@ -88,8 +86,8 @@ void buildPopup(eng::Scene& scene, const RVBoostOffers& offers) {
     eng::GameObject& canvas = overlayCanvas(scene, "VideoCanvas", kVideoOrder);
     const float height = 300 + offers.offers.size() * (kCardHeight + 20);
     Dialog d = dialog(canvas, "RVBoostPopup", "Video Boosts", {960, height});
-    inkLabel(*d.panel, "Caption", "Watch a short video for a reward", 34,
-             {0, height / 2 - 170}, {820, 50});
+    inkLabel(*d.panel, "Caption", "Watch a short video for a reward", 34, {0, height / 2 - 170},
+             {820, 50});
     auto& list = element(*d.panel, "Offers", Anchor::top(), {0, -220}, {kCardWidth, 0});
     list.setPivot({0.5f, 1});
     auto& layout = list.gameObject().addComponent<eng::VerticalLayoutGroup>();

@@ -67,7 +67,8 @@ void NewRVFloor::OnClick() {
     Factory* f = factory.get();
     AdvertisingManager* ads = AdvertisingManager::instance();
     if (!f || !ads) return;
-    rvReward = f->videosToWatchToUnlockNewFloor < 2 ? RVReward::NewFloor : RVReward::SkipWaitNewFloor;
+    rvReward =
+        f->videosToWatchToUnlockNewFloor < 2 ? RVReward::NewFloor : RVReward::SkipWaitNewFloor;
     eng::Ref<NewRVFloor> self(this);
     ads->showRewardedVideo(rvReward, OncePerVideo([self] {
                                if (NewRVFloor* offer = self.get()) offer->OnRewarded();

@@ -58,8 +58,8 @@ void BuildFreeWorker(Floor& floor) {
     mirror.source = eng::Ref<eng::GameObject>(tag);
     mirror.target = eng::Ref<eng::GameObject>(&canvas.gameObject());
     eng::Button& b = look::button(canvas.gameObject(), "Watch", kVideoButton, {0, 0}, size);
-    eng::Label& caption = look::label(b.gameObject(), "Caption", "<sprite=2> Free", 30, {0, 2},
-                                      {140, 56});
+    eng::Label& caption =
+        look::label(b.gameObject(), "Caption", "<sprite=2> Free", 30, {0, 2}, {140, 56});
     caption.rich = true;
     addLoading(b, size);
     auto& offer = holder->addComponent<RVWorker>();

@@ -53,7 +53,8 @@ std::optional<AgeWorkers> AgeWorkers::FromJson(std::string_view text, std::strin
             const std::string at = where + " floor " + std::to_string(floor);
             const rj::Json& f = (*floors)[floor];
             FloorWorkers& workers = factory.floorWorkers.emplace_back();
-            if (!rj::object(f, at, why) || !rj::boolean(f, "hasWorker", at, workers.hasWorker, why) ||
+            if (!rj::object(f, at, why) ||
+                !rj::boolean(f, "hasWorker", at, workers.hasWorker, why) ||
                 !rj::integer(f, "videosToWatch", at, 0, MAX_VIDEOS, workers.videosToWatch, why) ||
                 !rj::boolean(f, "showBuyButton", at, workers.showBuyButton, why))
                 return std::nullopt;

@@ -34,9 +34,10 @@ const std::string* storedText(std::string_view key) {
 }
 
 void logUnreadable(std::string_view key, const std::string& why, const std::string& text) {
-    eng::log::errorf("The stored {0} record cannot be read ({1}): a fresh one replaces it. "
-                     "Stored text: {2}",
-                     key, why, text);
+    eng::log::errorf(
+        "The stored {0} record cannot be read ({1}): a fresh one replaces it. "
+        "Stored text: {2}",
+        key, why, text);
 }
 
 }  // namespace smokestack::stored_record
