@@ -7,6 +7,7 @@
 #include "core/content/GameKinds.h"
 #include "effects/EmbeddedEffect.h"
 #include "persistence/DataManager.h"
+#include "rewards/RVButton.h"
 #include "rewards/RewardHooks.h"
 #include "rewards/RewardVideos.h"
 #include "rewards/WatchRV.h"
@@ -148,5 +149,16 @@ TEST_F(VideoRewardTest, ContentNamesTheKindOfEveryVideoReward) {
         auto loaded = content::Content::loadTexts(registry, {{"v.json", bad}});
         EXPECT_FALSE(loaded->ok()) << bad;
         EXPECT_NE(loaded->errorReport().find("rewardType"), std::string::npos) << bad;
+    }
+}
+
+TEST_F(VideoRewardTest, AVideoButtonShowsItsLoadingStateExactlyWhileNoVideoIsReady) {
+    auto& button = t->scene().createObject("Watch").addComponent<RVButton>();
+    auto& loading = t->scene().createObject("Loading");
+    button.loading = eng::Ref<eng::GameObject>(&loading);
+    for (bool ready : {false, true, true, false}) {
+        ads->rewardedReady = ready;
+        t->frame();
+        EXPECT_EQ(loading.activeSelf(), !ready) << ready;
     }
 }
