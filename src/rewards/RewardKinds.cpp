@@ -10,6 +10,7 @@
 #include "rewards/BoostShopData.h"
 #include "rewards/CrateAccessors.h"
 #include "rewards/CrateTemplate.h"
+#include "rewards/WatchRV.h"
 #include "ui/views/ViewKinds.h"
 #include "values/Variable.h"
 
@@ -136,6 +137,9 @@ void readCrate(CrateTemplate& c, ObjectReader& r) {
     d.icon = r.text("icon");
     d.hasRV = r.boolean("hasRV", false);
     d.rvType = r.text("rvType");
+    WatchRV::RVReward kind;
+    if (!d.rvType.empty() && !WatchRV::RewardFromName(d.rvType, kind))
+        r.fieldError("rvType", "expected a video reward kind, e.g. CrateGold or CrateGems");
     if (d.hasRV && c.applyMode == Crate::ApplyMode::Direct)
         r.fieldError("hasRV", "a crate paid at once has no popup to watch a video in");
 }

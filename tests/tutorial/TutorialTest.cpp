@@ -253,6 +253,10 @@ TEST_F(GameTutorialTest, ARelaunchResumesAtTheFirstUnfinishedStep) {
 TEST_F(GameTutorialTest, HandSpawnsCountAgainFromZeroAfterARelaunch) {
     storeFactory(1);
     storeFlags({Step::FirstFactory});
+    // The new-features group's record of that factory, as the last run left it: no worker yet.
+    eng::prefs().setString(
+        "AgeWorkers",
+        R"({"factoryWorkers":[{"floorWorkers":[{"hasWorker":false,"videosToWatch":1,"showBuyButton":false}]}]})");
     launch(true);
     WorkerSpeeder& press = *floor0().workerSpeeder;
     ASSERT_TRUE(shown(floor0().fingerSpwan));

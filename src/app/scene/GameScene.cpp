@@ -13,6 +13,7 @@
 #include "app/scene/TimeMachineScene.h"
 #include "app/scene/TutorialScene.h"
 #include "app/scene/WheelScreens.h"
+#include "app/scene/VideosScene.h"
 #include "app/scene/WorldScene.h"
 
 #include "core/GameManager.h"
@@ -131,6 +132,7 @@ void buildGameScene(eng::Scene& scene, const content::Content& content,
     buildAudio(scene);
     buildAdvertising(scene, content);
     buildCamera(scene);
+    buildVideoRecords(scene);
     buildWorld(scene, content);
     buildTimeMachine(scene, content);
     buildHud(scene, content);
@@ -139,6 +141,7 @@ void buildGameScene(eng::Scene& scene, const content::Content& content,
     buildCEOs(scene, content);
     buildShopScreens(scene, content);
     buildWheelScreens(scene, content);
+    buildVideos(scene, content);
     buildAwayGains(scene, content);
     buildStorageWarning(scene);
     buildBackupRestored(scene);

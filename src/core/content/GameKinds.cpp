@@ -18,6 +18,7 @@
 #include "tutorial/TutorialKinds.h"
 #include "rewards/WheelKinds.h"
 #include "services/VideoEffectKinds.h"
+#include "rewards/VideoKinds.h"
 #include "ui/UiKinds.h"
 #include "ui/views/ViewKinds.h"
 #include "values/MappingKinds.h"
@@ -44,6 +45,7 @@ void registerGameKinds(ContentRegistry& registry) {
     registerMissionKinds(registry);
     registerCEOKinds(registry);
     registerRewardKinds(registry);
+    registerVideoKinds(registry);
     registerViewKinds(registry);
     registerUiKinds(registry);
     registerAutoPlayKinds(registry);

@@ -23,6 +23,7 @@
 #include "world/StorageCollect.h"
 #include "world/StorageContainer.h"
 #include "world/look/LookBuild.h"
+#include "world/look/VideoOffersLook.h"
 #include "world/look/WorldLayout.h"
 
 namespace smokestack {
@@ -216,6 +217,7 @@ void FactoryLook::Decorate(eng::GameObject& o, const std::string& ageFolder) {
     buildCEOSpot(*factory);
     if (eng::GameObject* holder = factory->newFloorBtnGO.get()) buildNewFloor(*factory, *holder);
     if (eng::GameObject* limit = factory->zoningLimitGO.get()) buildZoning(*factory, *limit);
+    video_offers_look::BuildFreeFloor(*factory);
 }
 
 void FactoryLook::Update() {
@@ -239,6 +241,7 @@ void FactoryLook::Update() {
     };
     placeAt(f->zoningLimitGO.get(), y);
     placeAt(f->newFloorBtnGO.get(), y + 0.5f);
+    placeAt(f->newRVFloor.get(), y + 0.5f);
     // The collect button dims while there is nothing to collect.
     if (eng::Image* image = collectImage.get()) {
         const bool empty = !f->storageValue || !(f->storageValue->Value() > 0);

@@ -28,6 +28,7 @@
 #include "world/controls/FloorInfo.h"
 #include "world/look/FloorMotion.h"
 #include "world/look/LookBuild.h"
+#include "world/look/VideoOffersLook.h"
 #include "world/look/WorkerRig.h"
 #include "world/look/WorldLayout.h"
 
@@ -223,6 +224,7 @@ void FloorLook::Decorate(eng::GameObject& o, const std::string& ageFolder) {
     if (eng::GameObject* board = floor->earnings.get()) buildBoard(*board, *floor);
     if (eng::GameObject* tag = floor->workerPriceGO.get())
         buildHire(*tag, *floor, floor->buyWorkerButton.get(), floor->silhouette.get());
+    video_offers_look::BuildFreeWorker(*floor);
 }
 
 void FloorLook::Start() {
