@@ -1,0 +1,56 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "BenchEngine.h"
+#include "app/scene/GameScene.h"
+#include "core/content/Content.h"
+#include "core/content/ContentRegistry.h"
+#include "core/content/GameKinds.h"
+#include "engine/Log.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/UiTree.h"
+#include "persistence/DataManager.h"
+#include "progression/CollectionPopup.h"
+#include "ui/Popup.h"
+#include "world/FactoriesManager.h"
+
+using namespace smokestack;
+
+namespace {
+
+// Opening the collection album of the game's scene: a row for every factory of every age (the
+// game's two), each with its products, built again and laid out once.
+void BM_CollectionOpen(benchmark::State& state) {
+    eng::log::setEchoInfo(false);
+    DataManager::ResetStatics();
+    content::ContentRegistry registry;
+    content::registerGameKinds(registry);
+    auto content = content::Content::loadFolder(registry, SMOKESTACK_SOURCE_CONTENT_DIR);
+    eng::SpriteLibrary::shared().setRoot(SMOKESTACK_SOURCE_CONTENT_DIR);
+    auto engine = bench_support::makeEngine();
+    engine->loadScene([&](eng::Scene& s) { scene::buildGameScene(s, *content, {}); });
+    engine->step(1.0 / 60);
+    CollectionPopup* album = CollectionPopup::instance();
+    Popup* popup = album ? album->popup.get() : nullptr;
+    const FactoriesManager* factories = FactoriesManager::instance();
+    if (!popup || !factories) {
+        state.SkipWithError("no collection album in the game's scene");
+        return;
+    }
+    for (auto _ : state) {
+        album->Show();
+        eng::UiLayout::run(engine->scene(), engine->screen(), engine->textMetrics());
+        state.PauseTiming();
+        popup->Close();
+        state.ResumeTiming();
+    }
+    state.counters["ages"] = static_cast<double>(factories->agesFactories.size());
+    DataManager::ResetStatics();
+}
+BENCHMARK(BM_CollectionOpen)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
