@@ -1,7 +1,8 @@
 #include "values/MappingFunction.h"
 
-#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/Easing.h"
 #include "values/Formula.h"
@@ -9,6 +10,14 @@
 namespace smokestack {
 
 namespace {
+
+// A double's bits (what std::bit_cast gives; not every C++ library we build with has it).
+std::uint64_t bitsOf(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 // Clamps to [0, 1]; NaN becomes 0.
 float clamp01(float x) {
     if (!(x > 0.0f)) return 0.0f;
@@ -99,7 +108,7 @@ double MappingFunction::evaluateFormula(double value, bool readParameters) const
     }
     const bool cached = !parsed_->drawsRandom();
     // A formula that ignores its input has one result per parameter state.
-    const std::uint64_t key = valueSlot_ ? std::bit_cast<std::uint64_t>(*valueSlot_) : 0;
+    const std::uint64_t key = valueSlot_ ? bitsOf(*valueSlot_) : 0;
     CachedResult* entry = nullptr;
     if (cached) {
         if (!sameParametersAsCached()) {
@@ -122,15 +131,13 @@ std::size_t MappingFunction::cacheSlot(double input) {
     constexpr std::size_t mask = (std::size_t{1} << CACHE_BITS) - 1;
     if (input >= -1e9 && input <= 1e9 && input == std::trunc(input))
         return static_cast<std::size_t>(static_cast<std::int64_t>(input)) & mask;
-    return (std::bit_cast<std::uint64_t>(input) * 0x9E3779B97F4A7C15ull) >> (64 - CACHE_BITS);
+    return (bitsOf(input) * 0x9E3779B97F4A7C15ull) >> (64 - CACHE_BITS);
 }
 
 bool MappingFunction::sameParametersAsCached() const {
     if (cachedParameters_.size() != bound_.size()) return false;
     for (std::size_t i = 0; i < bound_.size(); ++i)
-        if (std::bit_cast<std::uint64_t>(*bound_[i].slot) !=
-            std::bit_cast<std::uint64_t>(cachedParameters_[i]))
-            return false;
+        if (bitsOf(*bound_[i].slot) != bitsOf(cachedParameters_[i])) return false;
     return true;
 }
 
