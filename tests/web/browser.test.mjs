@@ -99,8 +99,11 @@ async function quietEvaluate(page, expression) {
 }
 
 // Opens the game and waits for its first frame; resolves to the ms from the page's start to it.
+// The game opened as a player past the introduction (its locked screens and spotlight are the
+// scenario tests' business): these tests are about the page.
 async function openGame(page, url) {
-  await page.goto(url, { waitUntil: "load" });
+  const args = "--tutorial-done";
+  await page.goto(url.includes("?args=") ? url + "%20" + args : url + "?args=" + args, { waitUntil: "load" });
   const deadline = Date.now() + 60000;
   for (;;) {
     const ms = await quietEvaluate(page, "window.smokestack && window.smokestack.firstFrameMs");
@@ -357,6 +360,8 @@ describe("the web build on a phone's screen", () => {
                                'expect-label AwayGainsCanvas/AwayGainsPopup/Container/Panel/Title = "Welcome back!"\n' +
                                "expect-pref StorageValue_0_Value > 100");
     await screenshot(page, "7-welcome-back");
+    // The game's first review request may come now, with the free gift before it.
+    await openFreeGift(page);
     // The store's review dialog may come up over it (the game asks once): not now.
     const review = await page.evaluate(() => Module.ccall("smokestack_scenario", "string", ["string"],
                                                           ["expect-visible StoreReviewCanvas/StoreReviewDialog/Container"]));
