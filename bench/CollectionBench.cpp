@@ -3,10 +3,9 @@
 #include <memory>
 
 #include "BenchEngine.h"
+#include "app/GameContent.h"
 #include "app/scene/GameScene.h"
 #include "core/content/Content.h"
-#include "core/content/ContentRegistry.h"
-#include "core/content/GameKinds.h"
 #include "engine/Log.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/UiTree.h"
@@ -24,9 +23,7 @@ namespace {
 void BM_CollectionOpen(benchmark::State& state) {
     eng::log::setEchoInfo(false);
     DataManager::ResetStatics();
-    content::ContentRegistry registry;
-    content::registerGameKinds(registry);
-    auto content = content::Content::loadFolder(registry, SMOKESTACK_SOURCE_CONTENT_DIR);
+    auto content = loadGameContent(SMOKESTACK_SOURCE_CONTENT_DIR);
     eng::SpriteLibrary::shared().setRoot(SMOKESTACK_SOURCE_CONTENT_DIR);
     auto engine = bench_support::makeEngine();
     engine->loadScene([&](eng::Scene& s) { scene::buildGameScene(s, *content, {}); });

@@ -5,10 +5,9 @@
 
 #include "BenchEngine.h"
 #include "BenchWorld.h"
+#include "app/GameContent.h"
 #include "app/scene/GameScene.h"
 #include "core/content/Content.h"
-#include "core/content/ContentRegistry.h"
-#include "core/content/GameKinds.h"
 #include "engine/Log.h"
 #include "engine/render/SpriteLibrary.h"
 #include "persistence/DataManager.h"
@@ -31,9 +30,7 @@ namespace {
 void BM_FocusAndSpotlightPerFrame(benchmark::State& state) {
     eng::log::setEchoInfo(false);
     DataManager::ResetStatics();
-    content::ContentRegistry registry;
-    content::registerGameKinds(registry);
-    auto content = content::Content::loadFolder(registry, SMOKESTACK_SOURCE_CONTENT_DIR);
+    auto content = loadGameContent(SMOKESTACK_SOURCE_CONTENT_DIR);
     eng::SpriteLibrary::shared().setRoot(SMOKESTACK_SOURCE_CONTENT_DIR);
     auto engine = bench_support::makeEngine();
     engine->loadScene([&](eng::Scene& s) { scene::buildGameScene(s, *content, {}); });
