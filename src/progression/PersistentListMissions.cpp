@@ -6,6 +6,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/Log.h"
@@ -21,9 +22,12 @@ namespace {
 using Json = nlohmann::json;
 
 // Numbers as the shortest text that reads back to them; JSON has no infinities or NaN, so
-// those are written as texts.
+// those are written as texts. A negative zero is written 0: "-0" would read back as the whole
+// number 0, and the list would not read back as it was written.
 template <class T>
 void appendNumber(std::string& out, T v) {
+    if constexpr (std::is_floating_point_v<T>)
+        if (v == 0) v = 0;
     if (std::isnan(v)) {
         out += "\"NaN\"";
     } else if (std::isinf(v)) {

@@ -516,6 +516,14 @@ TEST(PersistentListMissions, StoredFormWithTypeTags) {
     EXPECT_TRUE(std::isinf((*back)[2]->target));
     EXPECT_TRUE(std::isnan((*back)[2]->currentValue));
     EXPECT_EQ((*back)[2]->rewardAmount, 0.1);
+
+    // A negative zero is written as 0, so the written list reads back to the same text.
+    earn->currentValue = -0.0;
+    const std::string written = PersistentListMissions::ToJson({earn});
+    EXPECT_NE(written.find(R"("currentValue":0,)"), std::string::npos) << written;
+    EXPECT_EQ(PersistentListMissions::ToJson(
+                  *PersistentListMissions::FromJson(written, "CurrentMissions")),
+              written);
 }
 
 TEST_F(MissionsTest, TheFirstClaimableMissionStartsTheGuidanceOncePerRun) {
