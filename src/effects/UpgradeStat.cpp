@@ -20,7 +20,7 @@ constexpr int kMaxInt = std::numeric_limits<int>::max();
 
 // Levels left before the stat reaches its highest level, or kMaxInt when it has none.
 int LevelsLeft(IIncrementalStat& stat, int level) {
-    auto* core = dynamic_cast<IncrementalStatCore*>(&stat);
+    const IncrementalStatCore* core = stat.statCore();
     if (!core || !core->maxLevel) return kMaxInt;
     // The highest level is reached at the first whole level at or above maxLevel.
     const double left = std::ceil(core->maxLevel->Value()) - level;

@@ -58,6 +58,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledHookRan_ = false;  // OnEnable ran more recently than OnDisable
+    bool startQueued_ = false;     // waiting in the scene's list for its Start
     bool destroyHookRan_ = false;
     bool dead_ = false;              // destroyed; its memory goes at the end of the frame
     bool hasUpdate_ = true;          // false once the default Update ran

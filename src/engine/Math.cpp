@@ -28,6 +28,13 @@ bool Color::parseHex(const char* text, Color& out) {
 }
 
 Mat4 Mat4::trs(Vec3 t, Vec3 e, Vec3 s) {
+    if (e.x == 0 && e.y == 0 && e.z == 0) {
+        // Unturned, the common case: the same matrix without the six sines and cosines.
+        Mat4 out;
+        out.m[0] = s.x, out.m[5] = s.y, out.m[10] = s.z;
+        out.m[12] = t.x, out.m[13] = t.y, out.m[14] = t.z;
+        return out;
+    }
     const float cx = std::cos(e.x * kDeg2Rad), sx = std::sin(e.x * kDeg2Rad);
     const float cy = std::cos(e.y * kDeg2Rad), sy = std::sin(e.y * kDeg2Rad);
     const float cz = std::cos(e.z * kDeg2Rad), sz = std::sin(e.z * kDeg2Rad);

@@ -99,6 +99,11 @@ void Scene::refreshHooks(Component& c) {
     bool shouldRun = c.enabled_ && o.activeInHierarchy_;
     if (shouldRun && !c.enabledHookRan_) {
         c.enabledHookRan_ = true;
+        // Awoken but put away before its Start: it waits for it again from now.
+        if (!c.started_ && !c.startQueued_) {
+            c.startQueued_ = true;
+            pendingStart_.emplace_back(&c);
+        }
         c.OnEnable();
     } else if (!shouldRun && c.enabledHookRan_) {
         c.enabledHookRan_ = false;
@@ -114,6 +119,7 @@ void Scene::registerAwoken(Component& c) {
     } else {
         insertUpdater(c);
     }
+    c.startQueued_ = true;
     pendingStart_.emplace_back(&c);
 }
 
@@ -242,6 +248,8 @@ void Scene::performReload() {
         betweenReload_ = nullptr;
         between();
     }
+    for (auto& r : pendingStart_)
+        if (Component* c = r.get()) c->startQueued_ = false;
     pendingStart_.clear();
     delayed_.clear();
     pendingDestroy_.clear();
@@ -282,9 +290,13 @@ void Scene::runStarts() {
         c->started_ = true;
         c->Start();
     }
+    // Those inactive or disabled leave the list (it is walked every frame); enabling one puts it
+    // back.
     std::erase_if(pendingStart_, [](const Ref<Component>& r) {
         Component* c = r.get();
-        return !c || c->started_;
+        if (c && !c->started_ && c->isActiveAndEnabled()) return false;
+        if (c) c->startQueued_ = false;
+        return true;
     });
 }
 
@@ -404,6 +416,8 @@ void Scene::destroyAll() {
     for (GameObject* r : roots())
         destroyImmediate(*r);
     collectGarbage();
+    for (auto& r : pendingStart_)
+        if (Component* c = r.get()) c->startQueued_ = false;
     pendingStart_.clear();
     updateList_.clear();
     destroyingAll_ = false;

@@ -9,21 +9,42 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-Mat4 Transform::localToWorld() const {
-    Mat4 m = localMatrix();
-    for (GameObject* p = owner_.parent(); p; p = p->parent())
-        m = p->transform().localMatrix() * m;
-    return m;
+namespace {
+unsigned long long lastWorldStamp = 0;
+}
+
+const Mat4& Transform::worldMatrix() const {
+    const Transform* p = parent();
+    const Mat4* parentWorld = p ? &p->worldMatrix() : nullptr;
+    const unsigned long long parentStamp = p ? p->worldStamp_ : 0;
+    if (worldDirty_ || p != worldParent_ || parentStamp != worldParentStamp_) {
+        world_ = parentWorld ? *parentWorld * localMatrix() : localMatrix();
+        worldParent_ = p;
+        worldParentStamp_ = parentStamp;
+        worldStamp_ = ++lastWorldStamp;
+        worldDirty_ = false;
+        inverseDirty_ = true;
+    }
+    return world_;
+}
+
+const Mat4& Transform::worldInverse() const {
+    const Mat4& world = worldMatrix();
+    if (inverseDirty_) {
+        worldInverse_ = world.inverse();
+        inverseDirty_ = false;
+    }
+    return worldInverse_;
 }
 
 Vec3 Transform::position() const {
     Transform* p = parent();
-    return p ? p->localToWorld().transformPoint(localPosition_) : localPosition_;
+    return p ? p->worldMatrix().transformPoint(localPosition_) : localPosition_;
 }
 
 void Transform::setPosition(Vec3 world) {
     Transform* p = parent();
-    localPosition_ = p ? p->worldToLocal().transformPoint(world) : world;
+    setLocalPosition(p ? p->worldInverse().transformPoint(world) : world);
 }
 
 Vec3 Transform::eulerAngles() const {
@@ -35,7 +56,7 @@ Vec3 Transform::eulerAngles() const {
 
 void Transform::setEulerAngles(Vec3 world) {
     Transform* p = parent();
-    localEuler_ = p ? world - p->eulerAngles() : world;
+    setLocalEulerAngles(p ? world - p->eulerAngles() : world);
 }
 
 Vec3 Transform::lossyScale() const {

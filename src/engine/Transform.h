@@ -13,16 +13,33 @@ public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        localDirty_ = worldDirty_ = true;
+    }
     Vec3 localEulerAngles() const { return localEuler_; }
-    void setLocalEulerAngles(Vec3 e) { localEuler_ = e; }
+    void setLocalEulerAngles(Vec3 e) {
+        localEuler_ = e;
+        localDirty_ = worldDirty_ = true;
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
-    void setLocalScale(float s) { localScale_ = {s, s, s}; }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        localDirty_ = worldDirty_ = true;
+    }
+    void setLocalScale(float s) { setLocalScale(Vec3{s, s, s}); }
 
-    Mat4 localMatrix() const { return Mat4::trs(localPosition_, localEuler_, localScale_); }
-    Mat4 localToWorld() const;
-    Mat4 worldToLocal() const { return localToWorld().inverse(); }
+    // Kept until the position, rotation or scale changes: most objects never move, and every
+    // world position reads the matrices of the whole parent chain.
+    const Mat4& localMatrix() const {
+        if (localDirty_) {
+            localMatrix_ = Mat4::trs(localPosition_, localEuler_, localScale_);
+            localDirty_ = false;
+        }
+        return localMatrix_;
+    }
+    Mat4 localToWorld() const { return worldMatrix(); }
+    Mat4 worldToLocal() const { return worldInverse(); }
 
     Vec3 position() const;
     void setPosition(Vec3 world);
@@ -31,12 +48,12 @@ public:
     void setEulerAngles(Vec3 world);
     Vec3 lossyScale() const;
 
-    Vec3 transformPoint(Vec3 local) const { return localToWorld().transformPoint(local); }
-    Vec3 inverseTransformPoint(Vec3 world) const { return worldToLocal().transformPoint(world); }
+    Vec3 transformPoint(Vec3 local) const { return worldMatrix().transformPoint(local); }
+    Vec3 inverseTransformPoint(Vec3 world) const { return worldInverse().transformPoint(world); }
     // World directions of the local axes.
-    Vec3 right() const { return localToWorld().transformVector({1, 0, 0}).normalized(); }
-    Vec3 up() const { return localToWorld().transformVector({0, 1, 0}).normalized(); }
-    Vec3 forward() const { return localToWorld().transformVector({0, 0, 1}).normalized(); }
+    Vec3 right() const { return worldMatrix().transformVector({1, 0, 0}).normalized(); }
+    Vec3 up() const { return worldMatrix().transformVector({0, 1, 0}).normalized(); }
+    Vec3 forward() const { return worldMatrix().transformVector({0, 0, 1}).normalized(); }
     // Turns the object so its forward axis points at target, keeping worldUp as up.
     void lookAt(Vec3 target, Vec3 worldUp = {0, 1, 0});
 
@@ -44,10 +61,24 @@ public:
     Transform* parent() const;
 
 private:
+    // The world matrices, kept while neither this placement nor the parent's world matrix
+    // changed (each computed matrix gets a new stamp, which the children compare).
+    const Mat4& worldMatrix() const;
+    const Mat4& worldInverse() const;
+
     GameObject& owner_;
     Vec3 localPosition_{};
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};
+    mutable Mat4 localMatrix_;
+    mutable bool localDirty_ = true;
+    mutable bool worldDirty_ = true;
+    mutable bool inverseDirty_ = true;
+    mutable const Transform* worldParent_ = nullptr;
+    mutable unsigned long long worldParentStamp_ = 0;
+    mutable unsigned long long worldStamp_ = 0;
+    mutable Mat4 world_;
+    mutable Mat4 worldInverse_;
 };
 
 }  // namespace eng

@@ -10,17 +10,21 @@
 namespace smokestack {
 
 int UpgradeMode::GetUpgradeLevels(const IIncrementalStat& stat, double ownedCurrency) const {
-    const int maxAffordable = std::max(1, stat.GetMaxAffordableLevels(ownedCurrency));
+    // Counting the affordable levels walks the prices level by level: only the modes that
+    // use it pay for it (every upgrade button asks every frame).
+    const auto maxAffordable = [&] {
+        return std::max(1, stat.GetMaxAffordableLevels(ownedCurrency));
+    };
     switch (upgradeCalc) {
         case UpgradeCalc::Absolute:
             return WholeNumber(value);
         case UpgradeCalc::Relative:
             return WholeNumber(
-                std::ceil(static_cast<float>(value) * static_cast<float>(maxAffordable)));
+                std::ceil(static_cast<float>(value) * static_cast<float>(maxAffordable())));
         case UpgradeCalc::Next:
             return stat.LevelsToNextThreshold();
         case UpgradeCalc::Max:
-            return maxAffordable;
+            return maxAffordable();
     }
     return 1;
 }

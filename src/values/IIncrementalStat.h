@@ -6,6 +6,8 @@
 
 namespace smokestack {
 
+class IncrementalStatCore;
+
 // An upgradable number with a persisted level: the level sets its price (a cost curve rounded
 // to a step) and its main value (a value curve times the stat's multipliers). A stat may carry
 // named secondary values (further curves of the level) and milestone levels that split the
@@ -41,6 +43,9 @@ public:
     // How many levels from the current one a budget pays for (at most 100).
     virtual int GetMaxAffordableLevels(double currencyAmount) const = 0;
     virtual bool HasReachedMaxLevel() const = 0;
+    // The shared level and price machinery of the stats that have it (null for the others); a
+    // virtual call where a cast would cross the hierarchy every frame.
+    virtual const IncrementalStatCore* statCore() const { return nullptr; }
 };
 
 }  // namespace smokestack

@@ -128,6 +128,7 @@ public:
     // The band number of a level: how many milestones are at or below it.
     int GetThresholdAtLevel(int level) const { return bandAtLevel(form().thresholds, level); }
 
+    const IncrementalStatCore* statCore() const override { return this; }
     int Level() const override { return storedLevel(key(), form().initialLevelNumber()); }
     void SetLevel(int level) override { storeLevel(key(), level, OnValueChanged()); }
     double GetCostAtLevel(int level) const override { return costAtLevel(level); }

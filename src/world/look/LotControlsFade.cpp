@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -78,18 +80,49 @@ void LotControlsFade::OnDestroy() {
     gameObject().scene().onHierarchyChanged.remove(hierarchyHandler_);
 }
 
+namespace {
+
+enum class Kind { Canvas, Button, PictureOrCollider, Other };
+
+// What a component is to the fade, worked out once per class: every product that runs on a
+// floor adds its components under the lot.
+Kind KindOf(eng::Component& c) {
+    static std::unordered_map<std::type_index, Kind> kinds;
+    const std::type_index type(typeid(c));
+    if (auto it = kinds.find(type); it != kinds.end()) return it->second;
+    Kind kind = Kind::Other;
+    if (dynamic_cast<eng::Canvas*>(&c))
+        kind = Kind::Canvas;
+    else if (dynamic_cast<Button3D*>(&c))
+        kind = Kind::Button;
+    else if (dynamic_cast<eng::SpriteRenderer*>(&c) || dynamic_cast<eng::Collider*>(&c))
+        kind = Kind::PictureOrCollider;
+    kinds.emplace(type, kind);
+    return kind;
+}
+
+}  // namespace
+
 // What collect() looks for: world-space canvases, tap buttons with their pictures and colliders.
 void LotControlsFade::noteChange(eng::GameObject& object, eng::Component* added) {
     if (rescan_ || (&object != &gameObject() && !object.isChildOf(gameObject()))) return;
     if (!added) {
         rescan_ = object.getComponentInChildren<eng::Canvas>(true) ||
                   object.getComponentInChildren<Button3D>(true);
-    } else if (auto* canvas = dynamic_cast<eng::Canvas*>(added)) {
-        newCanvases_.emplace_back(canvas);
-    } else if (dynamic_cast<Button3D*>(added)) {
-        rescan_ = true;
-    } else if (dynamic_cast<eng::SpriteRenderer*>(added) || dynamic_cast<eng::Collider*>(added)) {
-        rescan_ = object.getComponentInParent<Button3D>(true) != nullptr;
+        return;
+    }
+    switch (KindOf(*added)) {
+        case Kind::Canvas:
+            newCanvases_.emplace_back(dynamic_cast<eng::Canvas*>(added));
+            break;
+        case Kind::Button:
+            rescan_ = true;
+            break;
+        case Kind::PictureOrCollider:
+            rescan_ = object.getComponentInParent<Button3D>(true) != nullptr;
+            break;
+        case Kind::Other:
+            break;
     }
 }
 
