@@ -92,13 +92,22 @@ double IncrementalStatCore::costAtLevel(int level, bool readAgain) const {
 // Nothing changes while a run of levels is priced: the price's parameters are read for its
 // first level only, unless reading them drew random numbers (then, as before, at every level).
 double IncrementalStatCore::costForLevels(int levelStart, int count) const {
-    double total = 0;
+    if (count <= 0) return 0;
     const eng::Random::State before = randomState();
-    bool readAgain = true;
-    for (int k = 0; k < count; ++k) {
+    double total = costAtLevel(levelStart, true);
+    const bool readAgain = drewRandom(before);
+    // The same run with the same parameter numbers (so the same first price) costs the same.
+    const MappingFunction* f = costFunction.get();
+    const bool memo = !readAgain && (!f || f->type == MappingFunction::Type::Function);
+    const std::uint64_t generation = f ? f->ResultsGeneration() : 0;
+    if (memo && lastRun_.valid && lastRun_.function == f && lastRun_.generation == generation &&
+        lastRun_.levelStart == levelStart && lastRun_.count == count &&
+        lastRun_.rounder == costRounder && lastRun_.first == total)
+        return lastRun_.total;
+    const double first = total;
+    for (int k = 1; k < count; ++k)
         total += costAtLevel(levelStart + k, readAgain);
-        if (k == 0) readAgain = drewRandom(before);
-    }
+    if (memo) lastRun_ = {f, generation, levelStart, count, costRounder, first, total, true};
     return total;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -116,6 +117,20 @@ private:
     mutable PrefKey levelKey_;
     mutable std::set<std::string> reportedMissing_;
     mutable bool readingMaxLevel_ = false;
+    // The last run of levels priced, kept while the price's parameters stay the same: upgrade
+    // buttons ask for the same run every frame, and a run to the next milestone is tens of
+    // levels.
+    struct PricedRun {
+        const MappingFunction* function = nullptr;
+        std::uint64_t generation = 0;
+        int levelStart = 0;
+        int count = 0;
+        int rounder = 0;
+        double first = 0;
+        double total = 0;
+        bool valid = false;
+    };
+    mutable PricedRun lastRun_;
 };
 
 // The stat operations of both forms, written once over the form's level and milestones. Form

@@ -142,6 +142,7 @@ bool MappingFunction::sameParametersAsCached() const {
 }
 
 void MappingFunction::forgetResults() const {
+    ++resultsGeneration_;
     cachedParameters_.clear();
     if (cachedResults_) cachedResults_->fill(CachedResult{});
 }

@@ -46,6 +46,9 @@ public:
     // levels in which nothing changes); like Evaluate when there was none.
     double EvaluateAgain(double value) const;
     std::vector<double> GetValues(const std::vector<double>& inputs) const;
+    // Changes whenever the parameter numbers a formula's results were computed with change (or
+    // the formula is bound again): equal numbers mean equal results at every input.
+    std::uint64_t ResultsGeneration() const { return resultsGeneration_; }
     // Empty when the formula parses (with known functions only), else what is wrong.
     std::string Validate() const;
 
@@ -85,6 +88,7 @@ private:
     void forgetResults() const;
     mutable std::vector<double> cachedParameters_;        // numbers of bound_, in its order
     mutable std::unique_ptr<ResultTable> cachedResults_;  // made at the first evaluation
+    mutable std::uint64_t resultsGeneration_ = 0;
 };
 
 }  // namespace smokestack

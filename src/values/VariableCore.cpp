@@ -1,6 +1,7 @@
 #include "values/VariableCore.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -134,11 +135,29 @@ void VariableCore::advance(const std::string& preferencesKey, double deltaTime,
         }
     }
     if (changed) {
+        const std::size_t before = list->size();
         std::erase_if(*list, [](const MultiplierPtr& m) {
             auto* t = dynamic_cast<TemporaryMultiplier*>(m.get());
             return t && t->duration <= 0;
         });
-        persistent(preferencesKey).SetValue(list);
+        // Written when a multiplier ended or a whole second went by: the list in memory is the
+        // one read, and serialising it every frame cost more than the rest of the frame's
+        // values together.
+        const auto wholeSeconds = [](double d) {
+            return std::isfinite(d) && std::fabs(d) < 1e15 ? static_cast<long long>(std::ceil(d))
+                                                           : -1;
+        };
+        std::vector<long long> seconds;
+        for (const auto& m : *list)
+            if (auto* t = dynamic_cast<TemporaryMultiplier*>(m.get()))
+                seconds.push_back(wholeSeconds(t->duration));
+        if (withProfitRule && ProfitBoostStatus::profit)
+            if (TemporaryMultiplier* profit = ProfitBoostStatus::profit())
+                seconds.push_back(wholeSeconds(profit->duration));
+        if (list->size() != before || seconds != writtenSeconds_) {
+            persistent(preferencesKey).SetValue(list);
+            writtenSeconds_ = std::move(seconds);
+        }
     }
     if (boostEnded) {
         list->clear();

@@ -54,6 +54,9 @@ private:
     // parsing (and logging) the same bad text every frame.
     bool corrupt_ = false;
     std::uint64_t corruptEpoch_ = 0;
+    // The whole seconds left on each temporary multiplier when the list was last written by
+    // advance (a boost's time is stored to the second, not rewritten every frame).
+    std::vector<long long> writtenSeconds_;
 };
 
 }  // namespace smokestack

@@ -144,6 +144,20 @@ TEST_F(VariableTest, TemporaryMultiplierAddsTimeAndEndsWithoutHandlers) {
     EXPECT_EQ(raised, 0);
 }
 
+TEST_F(VariableTest, CountdownIsStoredEachWholeSecondAndTheEndAtOnce) {
+    var->SetTemporaryMultiplier("B", 2, 2);
+    const auto stored = [] { return eng::prefs().getString("GlobalSpeed_Multipliers"); };
+    var->Advance(0.25, false);
+    const std::string first = stored();
+    var->Advance(0.25, false);
+    EXPECT_EQ(stored(), first) << "the same whole second: not written again";
+    var->Advance(0.75, false);
+    EXPECT_NE(stored(), first) << "a second went by";
+    var->Advance(0.75, false);
+    EXPECT_TRUE(var->runtimeMultipliers().empty());
+    EXPECT_EQ(stored(), "[]");
+}
+
 TEST_F(VariableTest, TemporaryOnPermanentIdIsAnErrorAndChangesNothing) {
     var->SetMultiplier("P", 2);
     testing_support::LogCapture log;
