@@ -4,9 +4,9 @@
 
 #include "BenchEngine.h"
 #include "core/IdleManager.h"
-#include "core/content/Content.h"
-#include "core/content/ContentRegistry.h"
-#include "core/content/GameKinds.h"
+#include "engine/content/Content.h"
+#include "engine/content/ContentRegistry.h"
+#include "app/GameKinds.h"
 #include "economy/Consumable.h"
 #include "economy/ResourcesManager.h"
 #include "engine/Engine.h"

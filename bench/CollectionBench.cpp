@@ -5,7 +5,7 @@
 #include "BenchEngine.h"
 #include "app/GameContent.h"
 #include "app/scene/GameScene.h"
-#include "core/content/Content.h"
+#include "engine/content/Content.h"
 #include "engine/Log.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/UiTree.h"

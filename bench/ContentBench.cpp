@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "core/content/Content.h"
-#include "core/content/GameKinds.h"
+#include "engine/content/Content.h"
+#include "app/GameKinds.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "app/GameContent.h"
 #include "app/scene/GameScene.h"
-#include "core/content/Content.h"
+#include "engine/content/Content.h"
 #include "economy/Consumable.h"
 #include "economy/ResourcesManager.h"
 #include "engine/Engine.h"

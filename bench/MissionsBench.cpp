@@ -7,9 +7,9 @@
 
 #include "BenchWorld.h"
 #include "app/scene/GameScene.h"
-#include "core/content/Content.h"
-#include "core/content/ContentRegistry.h"
-#include "core/content/GameKinds.h"
+#include "engine/content/Content.h"
+#include "engine/content/ContentRegistry.h"
+#include "app/GameKinds.h"
 #include "economy/Consumable.h"
 #include "engine/Engine.h"
 #include "engine/Format.h"

@@ -4,9 +4,9 @@
 
 #include "BenchEngine.h"
 #include "app/scene/GameScene.h"
-#include "core/content/Content.h"
-#include "core/content/ContentRegistry.h"
-#include "core/content/GameKinds.h"
+#include "engine/content/Content.h"
+#include "engine/content/ContentRegistry.h"
+#include "app/GameKinds.h"
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"

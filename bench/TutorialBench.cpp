@@ -7,7 +7,7 @@
 #include "BenchWorld.h"
 #include "app/GameContent.h"
 #include "app/scene/GameScene.h"
-#include "core/content/Content.h"
+#include "engine/content/Content.h"
 #include "engine/Log.h"
 #include "engine/render/SpriteLibrary.h"
 #include "persistence/DataManager.h"

@@ -1,9 +1,9 @@
 // A content file: any text loads or is refused with its faults listed, never a crash, however
 // deep or self-referring.
 #include "FuzzSupport.h"
-#include "core/content/Content.h"
-#include "core/content/ContentRegistry.h"
-#include "core/content/GameKinds.h"
+#include "engine/content/Content.h"
+#include "engine/content/ContentRegistry.h"
+#include "app/GameKinds.h"
 
 using namespace smokestack::content;
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/content/GameKinds.h"
+#include "app/GameKinds.h"
 
 #ifndef SMOKESTACK_SOURCE_CONTENT_DIR
 #define SMOKESTACK_SOURCE_CONTENT_DIR ""

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/content/Content.h"
-#include "core/content/ContentRegistry.h"
+#include "engine/content/Content.h"
+#include "engine/content/ContentRegistry.h"
 
 namespace smokestack {
 

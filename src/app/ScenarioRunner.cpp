@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/content/Content.h"
+#include "engine/content/Content.h"
 #include "economy/Resource.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Authored.h"
+#include "engine/Authored.h"
 #include "values/IValue.h"
 
 namespace smokestack {

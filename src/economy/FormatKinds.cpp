@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "core/content/ContentRegistry.h"
-#include "core/content/ObjectReader.h"
+#include "engine/content/ContentRegistry.h"
+#include "engine/content/ObjectReader.h"
 #include "values/ValueToString.h"
 
 namespace smokestack {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/Asset.h"
+#include "engine/Asset.h"
 #include "engine/Event.h"
 #include "persistence/PrefKey.h"
 #include "values/IValue.h"

@@ -3,9 +3,9 @@
 #include <set>
 #include <string>
 
-#include "core/content/Content.h"
-#include "core/content/ContentRegistry.h"
-#include "core/content/ObjectReader.h"
+#include "engine/content/Content.h"
+#include "engine/content/ContentRegistry.h"
+#include "engine/content/ObjectReader.h"
 #include "effects/ClosePopup.h"
 #include "effects/EffectDescription.h"
 #include "effects/InstantiateObject.h"

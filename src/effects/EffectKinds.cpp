@@ -1,8 +1,8 @@
 #include "effects/EffectKinds.h"
 
 #include "core/MinMax.h"
-#include "core/content/ContentRegistry.h"
-#include "core/content/ObjectReader.h"
+#include "engine/content/ContentRegistry.h"
+#include "engine/content/ObjectReader.h"
 #include "effects/ScriptableEffect.h"
 
 namespace smokestack {

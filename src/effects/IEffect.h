@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/Authored.h"
+#include "engine/Authored.h"
 #include "engine/Routine.h"
 
 namespace smokestack {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Asset.h"
+#include "engine/Asset.h"
 #include "input/InputManager.h"
 
 namespace smokestack {

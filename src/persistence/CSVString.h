@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Asset.h"
+#include "engine/Asset.h"
 #include "persistence/CSVText.h"
 #include "values/IValue.h"
 

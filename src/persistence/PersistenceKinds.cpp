@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "core/content/Content.h"
-#include "core/content/ContentRegistry.h"
-#include "core/content/ObjectReader.h"
+#include "engine/content/Content.h"
+#include "engine/content/ContentRegistry.h"
+#include "engine/content/ObjectReader.h"
 #include "persistence/ABValue.h"
 #include "persistence/CSVString.h"
 #include "persistence/CSVText.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Authored.h"
+#include "engine/Authored.h"
 #include "engine/Math.h"
 
 namespace smokestack {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/Asset.h"
+#include "engine/Asset.h"
 #include "core/MonoSingleton.h"
 #include "progression/Age.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/GameHooks.h"
-#include "core/content/Content.h"
+#include "engine/content/Content.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"

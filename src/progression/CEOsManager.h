@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Asset.h"
+#include "engine/Asset.h"
 #include "core/MonoSingleton.h"
 
 namespace smokestack {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Authored.h"
+#include "engine/Authored.h"
 #include "economy/NumberFormat.h"
 #include "engine/Event.h"
 #include "engine/render/Sprite.h"

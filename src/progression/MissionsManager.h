@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Asset.h"
+#include "engine/Asset.h"
 #include "core/MonoSingleton.h"
 #include "engine/Event.h"
 #include "progression/PersistentListMissions.h"

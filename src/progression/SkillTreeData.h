@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Asset.h"
-#include "core/Authored.h"
+#include "engine/Asset.h"
+#include "engine/Authored.h"
 #include "values/IValue.h"
 
 namespace smokestack {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Asset.h"
+#include "engine/Asset.h"
 #include "core/MonoSingleton.h"
 #include "economy/Consumable.h"
 #include "persistence/PersistentType.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Asset.h"
+#include "engine/Asset.h"
 #include "engine/Math.h"
 #include "engine/Prefab.h"
 #include "rewards/Crate.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/content/Content.h"
-#include "core/content/ContentRegistry.h"
-#include "core/content/ObjectReader.h"
+#include "engine/content/Content.h"
+#include "engine/content/ContentRegistry.h"
+#include "engine/content/ObjectReader.h"
 #include "economy/Consumable.h"
 #include "rewards/BoostShopData.h"
 #include "rewards/CrateAccessors.h"

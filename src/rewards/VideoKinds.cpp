@@ -1,8 +1,8 @@
 #include "rewards/VideoKinds.h"
 
-#include "core/content/Content.h"
-#include "core/content/ContentRegistry.h"
-#include "core/content/ObjectReader.h"
+#include "engine/content/Content.h"
+#include "engine/content/ContentRegistry.h"
+#include "engine/content/ObjectReader.h"
 #include "rewards/RVBoostOffers.h"
 #include "rewards/WatchRV.h"
 #include "values/TemporaryValue.h"

@@ -1,7 +1,7 @@
 #include "services/AdvertisingKinds.h"
 
-#include "core/content/ContentRegistry.h"
-#include "core/content/ObjectReader.h"
+#include "engine/content/ContentRegistry.h"
+#include "engine/content/ObjectReader.h"
 #include "services/AdvertisingSettings.h"
 
 namespace smokestack {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/content/ContentRegistry.h"
-#include "core/content/ObjectReader.h"
+#include "engine/content/ContentRegistry.h"
+#include "engine/content/ObjectReader.h"
 #include "services/PlayRewardedVideo.h"
 
 namespace smokestack {

@@ -1,7 +1,7 @@
 #include "tutorial/TutorialKinds.h"
 
-#include "core/content/ContentRegistry.h"
-#include "core/content/ObjectReader.h"
+#include "engine/content/ContentRegistry.h"
+#include "engine/content/ObjectReader.h"
 #include "tutorial/TutorialFlags.h"
 #include "tutorial/TutorialSettings.h"
 

@@ -1,7 +1,7 @@
 #include "ui/UiKinds.h"
 
-#include "core/content/ContentRegistry.h"
-#include "core/content/ObjectReader.h"
+#include "engine/content/ContentRegistry.h"
+#include "engine/content/ObjectReader.h"
 #include "engine/Format.h"
 #include "input/InputSettings.h"
 #include "ui/UiStyles.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Asset.h"
+#include "engine/Asset.h"
 #include "engine/Math.h"
 #include "ui/UISwitch.h"
 

@@ -2,7 +2,7 @@
 
 // How fields holding accessors are read from content.
 
-#include "core/content/ObjectReader.h"
+#include "engine/content/ObjectReader.h"
 #include "values/Adapters.h"
 
 namespace smokestack {

@@ -4,7 +4,7 @@
 #include <cfenv>
 #include <cmath>
 
-#include "core/content/Content.h"
+#include "engine/content/Content.h"
 #include "engine/Format.h"
 #include "values/ContentNumber.h"
 #include "values/Formula.h"

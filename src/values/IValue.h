@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Authored.h"
+#include "engine/Authored.h"
 #include "engine/Event.h"
 
 namespace smokestack {

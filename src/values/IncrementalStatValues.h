@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/Authored.h"
+#include "engine/Authored.h"
 #include "values/IIncrementalStat.h"
 #include "values/IValue.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Authored.h"
+#include "engine/Authored.h"
 #include "engine/Curve.h"
 #include "values/IValue.h"
 

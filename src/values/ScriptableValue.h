@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/Asset.h"
+#include "engine/Asset.h"
 #include "values/IValue.h"
 
 namespace smokestack {

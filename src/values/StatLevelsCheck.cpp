@@ -4,7 +4,7 @@
 #include <climits>
 #include <optional>
 
-#include "core/content/Content.h"
+#include "engine/content/Content.h"
 #include "engine/Format.h"
 #include "values/ContentNumber.h"
 #include "values/FormulaInputsCheck.h"

@@ -1,7 +1,7 @@
 #include "values/ValueKinds.h"
 
-#include "core/content/ContentRegistry.h"
-#include "core/content/ObjectReader.h"
+#include "engine/content/ContentRegistry.h"
+#include "engine/content/ObjectReader.h"
 #include "values/AdapterReading.h"
 #include "values/Adapters.h"
 #include "values/SettableValue.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/content/ObjectReader.h"
+#include "engine/content/ObjectReader.h"
 #include "engine/Math.h"
 
 namespace smokestack {

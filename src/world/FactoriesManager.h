@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/Asset.h"
+#include "engine/Asset.h"
 #include "core/MonoSingleton.h"
 #include "values/IValue.h"
 

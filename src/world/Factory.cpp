@@ -9,7 +9,7 @@
 #include "core/GameManager.h"
 #include "core/IdleManager.h"
 #include "core/SoundCues.h"
-#include "core/content/Content.h"
+#include "engine/content/Content.h"
 #include "economy/Consumable.h"
 #include "economy/ResourcesManager.h"
 #include "engine/Engine.h"

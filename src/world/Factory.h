@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Asset.h"
+#include "engine/Asset.h"
 #include "core/IUpdateable.h"
 #include "engine/Component.h"
 #include "engine/Event.h"

@@ -1,6 +1,6 @@
 #include "world/FactoryTemplate.h"
 
-#include "core/content/Content.h"
+#include "engine/content/Content.h"
 #include "economy/Consumable.h"
 #include "engine/Log.h"
 #include "values/Accessors.h"

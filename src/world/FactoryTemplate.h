@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "core/Asset.h"
-#include "core/content/ObjectReader.h"
+#include "engine/Asset.h"
+#include "engine/content/ObjectReader.h"
 #include "values/IValue.h"
 
 namespace smokestack {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/content/Content.h"
-#include "core/content/ContentRegistry.h"
-#include "core/content/ObjectReader.h"
+#include "engine/content/Content.h"
+#include "engine/content/ContentRegistry.h"
+#include "engine/content/ObjectReader.h"
 #include "economy/Consumable.h"
 #include "persistence/CSVValueList.h"
 #include "values/AdapterReading.h"

@@ -1,7 +1,7 @@
 #include "world/WorldTemplates.h"
 
 #include "core/TimeMachine.h"
-#include "core/content/Content.h"
+#include "engine/content/Content.h"
 #include "economy/Consumable.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "core/content/Content.h"
+#include "engine/content/Content.h"
 #include "progression/AgesManager.h"
 #include "values/Adapters.h"
 #include "values/IncrementalStat.h"

@@ -4,7 +4,7 @@
 
 #include "app/scene/TimeMachineScene.h"
 #include "core/IdleManager.h"
-#include "core/content/GameKinds.h"
+#include "app/GameKinds.h"
 #include "economy/Consumable.h"
 #include "economy/ResourcesManager.h"
 #include "effects/IEffect.h"

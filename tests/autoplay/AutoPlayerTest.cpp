@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/IdleAutoPlayer.h"
+#include "app/autoplay/IdleAutoPlayer.h"
 #include "economy/Currency.h"
 #include "effects/Composite.h"
 #include "effects/Cost.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "core/content/Content.h"
-#include "core/content/ContentRegistry.h"
+#include "engine/content/Content.h"
+#include "engine/content/ContentRegistry.h"
 #include "support/TestEngine.h"
 
 namespace smokestack {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "AutoplayFixture.h"
-#include "core/autoplay/AutoPlayStrategy.h"
-#include "core/content/Content.h"
-#include "core/content/GameKinds.h"
+#include "app/autoplay/AutoPlayStrategy.h"
+#include "engine/content/Content.h"
+#include "app/GameKinds.h"
 
 using namespace smokestack;
 

@@ -1,12 +1,12 @@
 #include <memory>
 
 #include "AutoplayFixture.h"
-#include "core/autoplay/ActionInterval.h"
-#include "core/autoplay/AgeGates.h"
-#include "core/autoplay/FactoryGates.h"
-#include "core/autoplay/FloorActions.h"
-#include "core/autoplay/FloorAt.h"
-#include "core/autoplay/LotActions.h"
+#include "app/autoplay/ActionInterval.h"
+#include "app/autoplay/AgeGates.h"
+#include "app/autoplay/FactoryGates.h"
+#include "app/autoplay/FloorActions.h"
+#include "app/autoplay/FloorAt.h"
+#include "app/autoplay/LotActions.h"
 #include "economy/Consumable.h"
 #include "engine/Engine.h"
 #include "engine/PrefsStore.h"

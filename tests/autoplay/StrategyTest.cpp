@@ -4,10 +4,10 @@
 #include <string>
 
 #include "AutoplayFixture.h"
-#include "core/IdleAutoPlayer.h"
-#include "core/autoplay/AutoPlayStrategy.h"
-#include "core/content/Content.h"
-#include "core/content/GameKinds.h"
+#include "app/autoplay/IdleAutoPlayer.h"
+#include "app/autoplay/AutoPlayStrategy.h"
+#include "engine/content/Content.h"
+#include "app/GameKinds.h"
 #include "economy/Resource.h"
 
 using namespace smokestack;

@@ -8,7 +8,7 @@
 #include "app/GameContent.h"
 #include "app/scene/GameScene.h"
 #include "core/GameHooks.h"
-#include "core/content/Content.h"
+#include "engine/content/Content.h"
 #include "economy/Consumable.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"

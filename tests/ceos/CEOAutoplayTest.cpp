@@ -4,8 +4,8 @@
 #include <string>
 
 #include "CEOFixture.h"
-#include "core/autoplay/PacingRecorder.h"
-#include "core/autoplay/PacingReport.h"
+#include "app/autoplay/PacingRecorder.h"
+#include "app/autoplay/PacingReport.h"
 #include "economy/Consumable.h"
 #include "effects/IEffect.h"
 #include "engine/Engine.h"

@@ -2,7 +2,7 @@
 
 #include "core/GameHooks.h"
 #include "core/IdleManager.h"
-#include "core/content/GameKinds.h"
+#include "app/GameKinds.h"
 #include "economy/Consumable.h"
 #include "economy/ResourcesManager.h"
 #include "effects/IEffect.h"

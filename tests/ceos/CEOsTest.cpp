@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CEOFixture.h"
-#include "core/content/GameKinds.h"
+#include "app/GameKinds.h"
 #include "effects/IEffect.h"
 #include "engine/PrefsStore.h"
 #include "engine/render/SpriteRenderer.h"

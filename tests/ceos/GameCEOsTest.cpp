@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/GameContent.h"
-#include "core/content/Content.h"
+#include "engine/content/Content.h"
 #include "effects/IEffect.h"
 #include "effects/Multiply.h"
 #include "engine/Engine.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/content/Content.h"
-#include "core/content/GameKinds.h"
+#include "engine/content/Content.h"
+#include "app/GameKinds.h"
 #include "support/TestEngine.h"
 #include "values/Adapters.h"
 #include "values/SettableValue.h"

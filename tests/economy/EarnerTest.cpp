@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/IdleManager.h"
-#include "core/content/Content.h"
+#include "engine/content/Content.h"
 #include "economy/Currency.h"
 #include "economy/Earner.h"
 #include "economy/EarnerEffects.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/content/Content.h"
-#include "core/content/ContentRegistry.h"
+#include "engine/content/Content.h"
+#include "engine/content/ContentRegistry.h"
 #include "economy/FormatKinds.h"
 #include "economy/NumberFormatter.h"
 #include "values/Adapters.h"

@@ -6,7 +6,7 @@
 
 #include "core/GameManager.h"
 #include "core/IdleManager.h"
-#include "core/content/Content.h"
+#include "engine/content/Content.h"
 #include "economy/Bank.h"
 #include "economy/Consumable.h"
 #include "economy/Currency.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/MinMax.h"
-#include "core/content/Content.h"
+#include "engine/content/Content.h"
 #include "effects/ApplierEffect.h"
 #include "effects/Effect.h"
 #include "effects/EffectKinds.h"

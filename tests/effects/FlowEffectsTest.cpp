@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/IdleManager.h"
-#include "core/content/Content.h"
+#include "engine/content/Content.h"
 #include "economy/Currency.h"
 #include "economy/EarnerEffects.h"
 #include "economy/ResourceKinds.h"

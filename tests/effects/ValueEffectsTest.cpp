@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/content/Content.h"
+#include "engine/content/Content.h"
 #include "economy/Currency.h"
 #include "economy/ResourceKinds.h"
 #include "effects/AdvanceTimer.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/MinMax.h"
-#include "core/content/Content.h"
-#include "core/content/ContentRegistry.h"
-#include "core/content/GameKinds.h"
+#include "engine/content/Content.h"
+#include "engine/content/ContentRegistry.h"
+#include "app/GameKinds.h"
 #include "economy/Currency.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <string>
 
-#include "core/content/Content.h"
-#include "core/content/ContentRegistry.h"
+#include "engine/content/Content.h"
+#include "engine/content/ContentRegistry.h"
 #include "engine/Engine.h"
 #include "persistence/CSVManager.h"
 #include "persistence/CSVReader.h"

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "ServicesFixture.h"
-#include "core/content/Content.h"
-#include "core/content/ContentRegistry.h"
-#include "core/content/GameKinds.h"
+#include "engine/content/Content.h"
+#include "engine/content/ContentRegistry.h"
+#include "app/GameKinds.h"
 #include "economy/views/SceneObjectAccessors.h"
 #include "effects/ClosePopup.h"
 #include "effects/EffectDescription.h"

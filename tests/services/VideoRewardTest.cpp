@@ -2,9 +2,9 @@
 #include <string>
 
 #include "AdsFixture.h"
-#include "core/content/Content.h"
-#include "core/content/ContentRegistry.h"
-#include "core/content/GameKinds.h"
+#include "engine/content/Content.h"
+#include "engine/content/ContentRegistry.h"
+#include "app/GameKinds.h"
 #include "effects/EmbeddedEffect.h"
 #include "persistence/DataManager.h"
 #include "rewards/RVButton.h"

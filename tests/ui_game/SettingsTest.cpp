@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/GameHooks.h"
-#include "core/content/Content.h"
-#include "core/content/ContentRegistry.h"
+#include "engine/content/Content.h"
+#include "engine/content/ContentRegistry.h"
 #include "economy/NumberFormatter.h"
 #include "economy/NumberNotationSetting.h"
 #include "engine/Files.h"

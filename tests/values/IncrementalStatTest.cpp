@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/content/Content.h"
-#include "core/content/ContentRegistry.h"
+#include "engine/content/Content.h"
+#include "engine/content/ContentRegistry.h"
 #include "engine/PrefsStore.h"
 #include "support/TestEngine.h"
 #include "values/Accessors.h"

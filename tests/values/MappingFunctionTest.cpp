@@ -4,7 +4,7 @@
 #include <limits>
 #include <numbers>
 
-#include "core/content/Content.h"
+#include "engine/content/Content.h"
 #include "engine/Easing.h"
 #include "support/TestEngine.h"
 #include "values/Adapters.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ViewsFixture.h"
-#include "core/content/Content.h"
+#include "engine/content/Content.h"
 #include "economy/Currency.h"
 #include "economy/FormatKinds.h"
 #include "economy/ResourceKinds.h"

@@ -7,7 +7,7 @@
 
 #include "ViewsFixture.h"
 #include "core/GameManager.h"
-#include "core/content/Content.h"
+#include "engine/content/Content.h"
 #include "engine/PrefsStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"

@@ -1,6 +1,6 @@
 #include "WorldFixture.h"
 
-#include "core/content/GameKinds.h"
+#include "app/GameKinds.h"
 #include "economy/Consumable.h"
 #include "effects/ScriptableEffect.h"
 #include "persistence/DataManager.h"

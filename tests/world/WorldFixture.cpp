@@ -1,7 +1,7 @@
 #include "WorldFixture.h"
 
 #include "core/IdleManager.h"
-#include "core/content/GameKinds.h"
+#include "app/GameKinds.h"
 #include "economy/Consumable.h"
 #include "economy/ResourcesManager.h"
 #include "engine/Engine.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/GameHooks.h"
-#include "core/content/Content.h"
-#include "core/content/ContentRegistry.h"
+#include "engine/content/Content.h"
+#include "engine/content/ContentRegistry.h"
 #include "support/TestEngine.h"
 
 namespace smokestack {

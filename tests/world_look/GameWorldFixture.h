@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/content/Content.h"
+#include "engine/content/Content.h"
 #include "support/TestEngine.h"
 
 namespace smokestack {

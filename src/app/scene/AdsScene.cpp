@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/content/Content.h"
+#include "engine/content/Content.h"
 #include "engine/Engine.h"
 #include "engine/ads/LocalAdService.h"
 #include "services/AdvertisingManager.h"

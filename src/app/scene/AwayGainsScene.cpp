@@ -4,7 +4,7 @@
 
 #include "app/scene/UiBuild.h"
 #include "core/IdleGainsPopup.h"
-#include "core/content/Content.h"
+#include "engine/content/Content.h"
 #include "economy/NumberFormat.h"
 #include "economy/Resource.h"
 #include "economy/views/CashFly.h"

@@ -6,7 +6,7 @@
 
 #include "app/scene/UiBuild.h"
 #include "core/SoundCues.h"
-#include "core/content/Content.h"
+#include "engine/content/Content.h"
 #include "economy/NumberFormat.h"
 #include "effects/IEffect.h"
 #include "effects/buttons/EffectApplyButtonView.h"

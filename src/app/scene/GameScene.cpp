@@ -19,7 +19,7 @@
 #include "core/GameManager.h"
 #include "core/IdleManager.h"
 #include "core/TimeManager.h"
-#include "core/content/Content.h"
+#include "engine/content/Content.h"
 #include "economy/Consumable.h"
 #include "economy/NumberNotationSetting.h"
 #include "economy/ResourcesManager.h"

@@ -3,7 +3,7 @@
 
 #include "app/scene/GameScene.h"
 #include "app/scene/UiBuild.h"
-#include "core/content/Content.h"
+#include "engine/content/Content.h"
 #include "economy/Resource.h"
 #include "economy/ResourceValue.h"
 #include "economy/ResourcesManager.h"

@@ -5,7 +5,7 @@
 
 #include "app/scene/UiBuild.h"
 #include "core/IdleManager.h"
-#include "core/content/Content.h"
+#include "engine/content/Content.h"
 #include "economy/NumberFormat.h"
 #include "economy/views/ResourcesViewManager.h"
 #include "effects/IEffect.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/scene/UiBuild.h"
-#include "core/content/Content.h"
+#include "engine/content/Content.h"
 #include "economy/Consumable.h"
 #include "effects/buttons/EffectApplyButtonView.h"
 #include "engine/Engine.h"

@@ -5,7 +5,7 @@
 
 #include "app/scene/UiBuild.h"
 #include "core/SoundCues.h"
-#include "core/content/Content.h"
+#include "engine/content/Content.h"
 #include "effects/buttons/EffectApplyButtonView.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"

@@ -5,7 +5,7 @@
 
 #include "app/scene/UiBuild.h"
 #include "core/TimeMachine.h"
-#include "core/content/Content.h"
+#include "engine/content/Content.h"
 #include "economy/NumberFormat.h"
 #include "effects/buttons/EffectApplyButtonView.h"
 #include "effects/buttons/EffectReadyActiveState.h"

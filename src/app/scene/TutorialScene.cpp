@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/scene/UiBuild.h"
-#include "core/content/Content.h"
+#include "engine/content/Content.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"

@@ -4,7 +4,7 @@
 #include "core/GameHooks.h"
 #include "core/IdleManager.h"
 #include "core/SoundCues.h"
-#include "core/content/Content.h"
+#include "engine/content/Content.h"
 #include "effects/buttons/EffectApplyButtonView.h"
 #include "engine/Log.h"
 #include "engine/render/SpriteLibrary.h"

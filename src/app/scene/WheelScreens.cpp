@@ -7,7 +7,7 @@
 #include "core/GameHooks.h"
 #include "core/IdleManager.h"
 #include "core/SoundCues.h"
-#include "core/content/Content.h"
+#include "engine/content/Content.h"
 #include "economy/NumberFormatter.h"
 #include "effects/buttons/EffectApplyButtonView.h"
 #include "engine/Engine.h"

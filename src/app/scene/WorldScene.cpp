@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/scene/UiBuild.h"
-#include "core/content/Content.h"
+#include "engine/content/Content.h"
 #include "economy/NumberFormat.h"
 #include "economy/ResourcesManager.h"
 #include "engine/Engine.h"

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "core/Asset.h"
+#include "engine/Asset.h"
 #include "core/MonoSingleton.h"
 #include "engine/Math.h"
 

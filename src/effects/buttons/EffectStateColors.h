@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Asset.h"
+#include "engine/Asset.h"
 #include "engine/Math.h"
 
 namespace smokestack {

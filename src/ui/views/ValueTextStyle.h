@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Asset.h"
+#include "engine/Asset.h"
 #include "economy/NumberFormat.h"
 #include "ui/views/ValueTextView.h"
 

@@ -1,6 +1,6 @@
 #include "world/look/LookBuild.h"
 
-#include "core/content/Content.h"
+#include "engine/content/Content.h"
 #include "effects/IEffect.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
