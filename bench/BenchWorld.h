@@ -10,13 +10,13 @@
 
 namespace bench_support {
 
-// Five lots of the scene's lot row, each with its factory at ten floors of level 100 and no
-// permit wait: a first age played to its end.
-inline void buildFiveFullFactories() {
+// Every lot of the scene's lot row (five in the first age), each with its factory at ten floors
+// of level floorLevel and no permit wait: a first age played to its end.
+inline void buildFullFactories(int floorLevel = 100) {
     using namespace smokestack;
     LotsContainer& lots = *LotsContainer::instance();
-    lots.lotsCountStat->SetLevel(5);
-    for (int i = 0; i < 5; ++i) {
+    lots.lotsCountStat->SetLevel(lots.LotCount());
+    for (int i = 0; i < lots.LotCount(); ++i) {
         Lot& lot = *lots.GetLot(i);
         lot.SetFactory(i);
         Factory& f = *lot.factory;
@@ -24,7 +24,7 @@ inline void buildFiveFullFactories() {
         f.zoningWaiting->SetValue(0, 0, true);
         f.floorCountStat->SetLevel(10);
         for (int k = 0; k < 10; ++k)
-            f.GetFloor(k)->floorStat->SetLevel(100);
+            f.GetFloor(k)->floorStat->SetLevel(floorLevel);
     }
 }
 

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "BenchEngine.h"
+#include "BenchGameScene.h"
 #include "app/GameContent.h"
 #include "app/scene/GameScene.h"
-#include "engine/content/Content.h"
 #include "engine/Log.h"
+#include "engine/content/Content.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/UiTree.h"
 #include "persistence/DataManager.h"
@@ -21,13 +21,8 @@ namespace {
 // Opening the collection album of the game's scene: a row for every factory of every age (the
 // game's two), each with its products, built again and laid out once.
 void BM_CollectionOpen(benchmark::State& state) {
-    eng::log::setEchoInfo(false);
-    DataManager::ResetStatics();
-    auto content = loadGameContent(SMOKESTACK_SOURCE_CONTENT_DIR);
-    eng::SpriteLibrary::shared().setRoot(SMOKESTACK_SOURCE_CONTENT_DIR);
-    auto engine = bench_support::makeEngine();
-    engine->loadScene([&](eng::Scene& s) { scene::buildGameScene(s, *content, {}); });
-    engine->step(1.0 / 60);
+    bench_support::GameSceneRun run = bench_support::startGameScene();
+    eng::Engine* engine = run.engine.get();
     CollectionPopup* album = CollectionPopup::instance();
     Popup* popup = album ? album->popup.get() : nullptr;
     const FactoriesManager* factories = FactoriesManager::instance();

@@ -2,13 +2,14 @@
 
 #include <memory>
 
+#include "BenchWorld.h"
 #include "app/GameContent.h"
 #include "app/scene/GameScene.h"
-#include "engine/content/Content.h"
 #include "economy/Consumable.h"
 #include "economy/ResourcesManager.h"
 #include "engine/Engine.h"
 #include "engine/UtcClock.h"
+#include "engine/content/Content.h"
 #include "engine/render/SpriteLibrary.h"
 #include "persistence/DataManager.h"
 #include "values/IncrementalStatEmbedded.h"
@@ -44,18 +45,7 @@ public:
             scene::buildGameScene(s, *content_, scene::GameSceneOptions{});
         });
         engine_->runFor(1);
-        LotsContainer& lots = *LotsContainer::instance();
-        lots.lotsCountStat->SetLevel(lots.LotCount());
-        for (int i = 0; i < lots.LotCount(); ++i) {
-            Lot& lot = *lots.GetLot(i);
-            lot.SetFactory(i);
-            Factory& f = *lot.factory;
-            f.zoningWaiting->setDuration(0);
-            f.zoningWaiting->SetValue(0, 0, true);
-            f.floorCountStat->SetLevel(10);
-            for (int k = 0; k < 10; ++k)
-                f.GetFloor(k)->floorStat->SetLevel(floorLevel);
-        }
+        bench_support::buildFullFactories(floorLevel);
         ResourcesManager::instance()->money->setValue(1e30);
         engine_->runFor(10);
     }

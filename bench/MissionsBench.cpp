@@ -54,7 +54,7 @@ public:
     }
 
     void fillWorld() {
-        bench_support::buildFiveFullFactories();
+        bench_support::buildFullFactories();
         engine_->runFor(10);  // conveyors full of products and boxes
     }
 

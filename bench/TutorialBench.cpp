@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "BenchEngine.h"
+#include "BenchGameScene.h"
 #include "BenchWorld.h"
 #include "app/GameContent.h"
 #include "app/scene/GameScene.h"
-#include "engine/content/Content.h"
 #include "engine/Log.h"
+#include "engine/content/Content.h"
 #include "engine/render/SpriteLibrary.h"
 #include "persistence/DataManager.h"
 #include "progression/MissionsManager.h"
@@ -28,14 +28,9 @@ namespace {
 // following the new-floor button of the factory on screen with its hand, the tutorial's own
 // per-frame check, and the focus question every value view asks once a frame.
 void BM_FocusAndSpotlightPerFrame(benchmark::State& state) {
-    eng::log::setEchoInfo(false);
-    DataManager::ResetStatics();
-    auto content = loadGameContent(SMOKESTACK_SOURCE_CONTENT_DIR);
-    eng::SpriteLibrary::shared().setRoot(SMOKESTACK_SOURCE_CONTENT_DIR);
-    auto engine = bench_support::makeEngine();
-    engine->loadScene([&](eng::Scene& s) { scene::buildGameScene(s, *content, {}); });
-    engine->step(1.0 / 60);
-    bench_support::buildFiveFullFactories();
+    bench_support::GameSceneRun run = bench_support::startGameScene();
+    eng::Engine* engine = run.engine.get();
+    bench_support::buildFullFactories();
     for (int i = 0; i < 10; ++i)
         engine->step(1.0 / 60);
 

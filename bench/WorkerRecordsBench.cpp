@@ -49,7 +49,7 @@ void BM_WorkerRecordsSave(benchmark::State& state) {
         auto engine = std::make_unique<eng::Engine>(std::move(config));
         engine->loadScene([&](eng::Scene& s) { scene::buildGameScene(s, *content, {}); });
         engine->step(1.0 / 60);
-        bench_support::buildFiveFullFactories();
+        bench_support::buildFullFactories();
         AgeWorkersData* workers = AgeWorkersData::instance();
         FactoriesRVData* floors = FactoriesRVData::instance();
         if (!workers || !floors) {

@@ -136,7 +136,7 @@ public:
             WorldTemplates::Build(s, *content_);
         });
         engine_->step(1.0 / 60);
-        bench_support::buildFiveFullFactories();
+        bench_support::buildFullFactories();
         engine_->runFor(10);  // conveyors full of products
     }
     ~FullWorld() {

@@ -248,9 +248,7 @@ void Scene::performReload() {
         betweenReload_ = nullptr;
         between();
     }
-    for (auto& r : pendingStart_)
-        if (Component* c = r.get()) c->startQueued_ = false;
-    pendingStart_.clear();
+    clearPendingStarts();
     delayed_.clear();
     pendingDestroy_.clear();
     load(builder_);
@@ -279,6 +277,12 @@ std::size_t Scene::objectCount() const {
     for (const auto& o : objects_)
         n += o && o->alive();
     return n;
+}
+
+void Scene::clearPendingStarts() {
+    for (auto& r : pendingStart_)
+        if (Component* c = r.get()) c->startQueued_ = false;
+    pendingStart_.clear();
 }
 
 void Scene::runStarts() {
@@ -416,9 +420,7 @@ void Scene::destroyAll() {
     for (GameObject* r : roots())
         destroyImmediate(*r);
     collectGarbage();
-    for (auto& r : pendingStart_)
-        if (Component* c = r.get()) c->startQueued_ = false;
-    pendingStart_.clear();
+    clearPendingStarts();
     updateList_.clear();
     destroyingAll_ = false;
 }

@@ -124,6 +124,7 @@ private:
     void performReload();
     void collectGarbage();
     void insertUpdater(Component& component);
+    void clearPendingStarts();  // forgets the waiting Starts, so enabling queues them again
     std::vector<Component*> lifecycleOrder() const;
 
     const Time& time_;
