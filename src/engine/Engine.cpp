@@ -9,18 +9,14 @@
 
 namespace eng {
 
-namespace {
-Engine* g_current = nullptr;
-}
-
 Engine::Engine(EngineConfig config)
     : clock_(config.clock ? std::move(config.clock) : std::make_unique<SystemUtcClock>()),
       dataDir_(std::move(config.dataDir)),
       contentDir_(std::move(config.contentDir)),
       backend_(config.backend ? std::move(config.backend) : std::make_unique<HeadlessBackend>()),
       random_(config.seed) {
-    previous_ = g_current;
-    g_current = this;
+    previous_ = current_;
+    current_ = this;
     if (!dataDir_.empty() && config.writeLogFile) log::openFile(dataDir_ / "smokestack.log");
     prefs_ = std::make_unique<PrefsStore>(dataDir_.empty() ? std::filesystem::path{}
                                                            : dataDir_ / "prefs.db");
@@ -56,16 +52,11 @@ Engine::~Engine() {
     tweens_.reset();
     prefs_.reset();
     if (!dataDir_.empty()) log::closeFile();
-    g_current = previous_;
+    current_ = previous_;
 }
 
-Engine& Engine::current() {
-    if (!g_current) throw std::logic_error("no engine is running");
-    return *g_current;
-}
-
-bool Engine::hasCurrent() {
-    return g_current != nullptr;
+void Engine::noEngine() {
+    throw std::logic_error("no engine is running");
 }
 
 void Engine::loadScene(Scene::Builder builder) {

@@ -68,8 +68,12 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& current();
-    static bool hasCurrent();
+    // Asked thousands of times a frame (every time(), prefs() and scene()): inline.
+    static Engine& current() {
+        if (!current_) noEngine();
+        return *current_;
+    }
+    static bool hasCurrent() { return current_ != nullptr; }
 
     Time& time() { return time_; }
     Scene& scene() { return *scene_; }
@@ -147,6 +151,9 @@ public:
     Event<> onRender;
 
 private:
+    [[noreturn]] static void noEngine();
+    static inline Engine* current_ = nullptr;
+
     Time time_;
     std::unique_ptr<UtcClock> clock_;
     std::filesystem::path dataDir_;

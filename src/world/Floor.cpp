@@ -52,6 +52,11 @@ double Floor::overallFloorIndex() const {
     return (catalogue ? catalogue->GetLotFloorOffset(overallLot) : 0) + index();
 }
 
+double Floor::LastPressSpeed() const {
+    if (speedReadFrame_ >= eng::time().frameCount() - 1) return speedRead_;
+    return currentSpeed ? currentSpeed->Value() : 0;
+}
+
 double Floor::pressSpeed() const {
     return floorStat ? floorStat->GetSecondaryValue(0) : 0;
 }
@@ -170,6 +175,8 @@ void Floor::Update() {
     }
     if (!currentSpeed) return;
     const double speed = currentSpeed->Value();
+    speedReadFrame_ = eng::time().frameCount();
+    speedRead_ = speed;
     if (!(speed > 0)) return;
     const double now = gameTime();
     if (now > lastPress + 1.0 / speed) {

@@ -56,6 +56,10 @@ public:
     // The lot's floor offset plus index.
     double overallFloorIndex() const;
     double pressSpeed() const;
+    // The speed the press ran at in this frame or the one before (the floor reads currentSpeed
+    // every frame it works), else currentSpeed's number now: for the worker's animation, which
+    // would otherwise read the whole speed again each frame.
+    double LastPressSpeed() const;
     Factory* factory() const;
 
     void Init(eng::PrefabPtr product);
@@ -84,6 +88,8 @@ public:
 
 private:
     mutable eng::Ref<Factory> factory_;
+    int speedReadFrame_ = -2;  // frame of the last reading of currentSpeed by Update
+    double speedRead_ = 0;
 };
 
 // Marks the lift of a floor template; no data, no behaviour.

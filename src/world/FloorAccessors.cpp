@@ -36,6 +36,11 @@ Handlers& FloorCurrentSpeed::OnValueChanged() {
     return f && f->currentSpeed ? f->currentSpeed->OnValueChanged() : own_;
 }
 
+double FloorPressSpeed::Value() const {
+    Floor* f = floorOf(floor);
+    return f ? f->LastPressSpeed() : 0;
+}
+
 double FloorIndex::Value() const {
     Floor* f = floorOf(floor);
     return f ? f->index() : 0;

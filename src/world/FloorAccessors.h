@@ -52,6 +52,13 @@ private:
     Handlers own_;
 };
 
+// The speed the floor's press last ran at (Floor::LastPressSpeed); change list as above. For
+// the worker's animation, not for rules: it may be a frame behind.
+class FloorPressSpeed : public FloorCurrentSpeed {
+public:
+    double Value() const override;
+};
+
 class FloorIndex : public NoEventValue {
 public:
     IAccessorPtr<Floor*> floor;

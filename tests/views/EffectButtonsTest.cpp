@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ViewsFixture.h"
+#include "core/GameHooks.h"
 #include "effects/Effect.h"
 #include "effects/buttons/EffectApplyButton3DView.h"
 #include "effects/buttons/EffectApplyButtonView.h"
@@ -150,6 +151,30 @@ TEST_F(EffectButtonTest, TheCacheAsksTheEffectOncePerFrameReadyFirst) {
     EXPECT_TRUE(view.isReady());
     t.frame();
     EXPECT_FALSE(view.isReady());
+}
+
+TEST_F(EffectButtonTest, OutOfFocusTheStateIsRefreshedTwiceASecond) {
+    bool inFocus = false;
+    GameHooks::isInFocus = [&](const eng::Component&) { return inFocus; };
+    auto& view = applyButton();
+    effect->ready = true;
+    t.frame();  // the first frame always asks
+    EXPECT_TRUE(buttonOf(view).interactable);
+    effect->ready = false;
+    effect->readyCalls = 0;
+    t.frames(20, 0.02);  // 0.4 s: nothing asked, the button as it was
+    EXPECT_EQ(effect->readyCalls, 0);
+    EXPECT_TRUE(buttonOf(view).interactable);
+    t.frames(6, 0.02);  // past 0.5 s: asked once
+    EXPECT_EQ(effect->readyCalls, 1);
+    EXPECT_FALSE(buttonOf(view).interactable);
+    // Back in focus: every frame again.
+    inFocus = true;
+    effect->ready = true;
+    effect->readyCalls = 0;
+    t.frames(3, 0.02);
+    EXPECT_EQ(effect->readyCalls, 3);
+    EXPECT_TRUE(buttonOf(view).interactable);
 }
 
 TEST(EffectContainer, WithoutAnEffectItIsNeitherReadyNorUsed) {

@@ -120,6 +120,30 @@ TEST_F(WorldTest, FloorAccessorsReadTheirFloor) {
     EXPECT_EQ(productName.Value(), "Nut");
 }
 
+// The worker's animation takes the speed the press ran at: a change shows from the next frame.
+TEST_F(WorldTest, ThePressSpeedIsTheOneTheFloorLastRanAt) {
+    start();
+    ownLots(2);
+    lot(1).SetFactory(0);
+    factory(1).zoningWaiting->setDuration(0.01);
+    run(0.1);
+    setFloors(1, 2);
+    Floor& f = floor(1, 1);
+    struct Speed : NoEventValue {
+        double speed = 2;
+        double Value() const override { return speed; }
+    };
+    auto speed = std::make_shared<Speed>();
+    f.currentSpeed = speed;
+    run(0.1);
+    EXPECT_DOUBLE_EQ(floorAccessor<FloorPressSpeed>(f).Value(), 2);
+    speed->speed = 3;
+    EXPECT_DOUBLE_EQ(floorAccessor<FloorCurrentSpeed>(f).Value(), 3);
+    EXPECT_DOUBLE_EQ(floorAccessor<FloorPressSpeed>(f).Value(), 2);
+    run(1.0 / 60);
+    EXPECT_DOUBLE_EQ(floorAccessor<FloorPressSpeed>(f).Value(), 3);
+}
+
 TEST_F(WorldTest, LotAndWorldAccessorsSumOverTheLots) {
     start();
     ownLots(3);

@@ -2,6 +2,7 @@
 
 #include "core/GameHooks.h"
 #include "core/SoundCues.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 
@@ -28,6 +29,10 @@ void EffectApplyButtonView::OnDestroy() {
 }
 
 void EffectApplyButtonView::Update() {
+    const float now = eng::time().time();
+    const bool inFocus = !GameHooks::isInFocus || GameHooks::isInFocus(*this);
+    if (!inFocus && now < lastRefresh_ + NON_FOCUS_DELAY) return;
+    lastRefresh_ = now;
     UpdateState();
     eng::Button* b = button.get();
     if (!b || b->gameObject().name() == KEEPS_OWN_INTERACTIVITY) return;

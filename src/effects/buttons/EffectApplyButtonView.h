@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string_view>
 
@@ -25,6 +26,9 @@ public:
     // A button object with this name keeps whatever interactivity other code gives it (the
     // storage collect button).
     static constexpr std::string_view KEEPS_OWN_INTERACTIVITY = "CollectStorageMoney";
+    // Out of the player's focus (the controls of a lot that is not selected, faded out and not
+    // pressable) the state is refreshed every this many seconds, as the value views there are.
+    static constexpr float NON_FOCUS_DELAY = 0.5f;
 
     NotReadyBehaviour ifNotReady = NotReadyBehaviour::NotInteractable;
     std::shared_ptr<IEffect> notReadyEffect;  // optional (e.g. open the shop)
@@ -37,13 +41,15 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    // Refreshes the cached state, then sets the button's interactivity from it.
+    // Refreshes the cached state (out of focus, on the slower schedule), then sets the
+    // button's interactivity from it.
     void Update() override;
     void OnClick();
 
 private:
     eng::Ref<eng::Button> subscribedButton_;
     eng::EventId clickHandler_ = 0;
+    float lastRefresh_ = std::numeric_limits<float>::lowest();  // game time
 };
 
 }  // namespace smokestack

@@ -1,5 +1,7 @@
 #include "ui/views/ValueView.h"
 
+#include <algorithm>
+
 #include "core/GameHooks.h"
 #include "economy/NumberFormatter.h"
 #include "engine/Engine.h"
@@ -22,10 +24,17 @@ void ValueView::OnEnable() {
 }
 
 void ValueView::Update() {
-    const float delay = CurrentUpdateDelay();
     const float now = eng::time().time();
-    if (delay <= 0 || now >= lastUpdateTime + delay ||
-        notationVersion != NumberFormatter::notationVersion) {
+    const bool notationChanged = notationVersion != NumberFormatter::notationVersion;
+    // Neither schedule is due before the shorter delay has gone by: the focus (a lookup) need
+    // not be asked every frame.
+    const float soonest = std::min(updateDelay, updateDelayNonFocus);
+    if (!notationChanged && soonest > 0 && now < lastUpdateTime + soonest) {
+        OnUpdate();
+        return;
+    }
+    const float delay = CurrentUpdateDelay();
+    if (delay <= 0 || now >= lastUpdateTime + delay || notationChanged) {
         UpdateValue();
         lastUpdateTime = now;
         notationVersion = NumberFormatter::notationVersion;

@@ -106,8 +106,8 @@ WorkerRig& WorkerRig::Build(eng::GameObject& worker, int headVariant) {
                 animator->addState("Button_" + std::string(age) + std::to_string(band),
                                    {1.0f, true});
         // One loop per product: the loop follows the floor's speed, taps included (the tap
-        // multiplier changes it without an event, hence every frame).
-        auto speed = std::make_shared<FloorCurrentSpeed>();
+        // multiplier changes it without an event, hence every frame), as the press last ran.
+        auto speed = std::make_shared<FloorPressSpeed>();
         speed->floor = std::make_shared<FloorSelf>(worker.getComponentInParent<Floor>(true));
         auto& setter = worker.addComponent<AnimatorSpeedSetter>();
         setter.speed = speed;
