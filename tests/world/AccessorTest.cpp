@@ -97,13 +97,7 @@ TEST_F(WorldTest, FactoryAccessorsReadTheirFactory) {
 }
 
 TEST_F(WorldTest, FloorAccessorsReadTheirFloor) {
-    start();
-    ownLots(2);
-    lot(1).SetFactory(0);
-    factory(1).zoningWaiting->setDuration(0.01);
-    run(0.1);
-    setFloors(1, 2);
-    Floor& f = floor(1, 1);
+    Floor& f = secondFloorOfLotOne();
     f.floorStat->SetLevel(12);
     EXPECT_EQ(floorAccessor<FloorStat>(f).Value(), f.floorStat.get());
     EXPECT_DOUBLE_EQ(floorAccessor<FloorLevel>(f).Value(), 12);
@@ -122,13 +116,7 @@ TEST_F(WorldTest, FloorAccessorsReadTheirFloor) {
 
 // The worker's animation takes the speed the press ran at: a change shows from the next frame.
 TEST_F(WorldTest, ThePressSpeedIsTheOneTheFloorLastRanAt) {
-    start();
-    ownLots(2);
-    lot(1).SetFactory(0);
-    factory(1).zoningWaiting->setDuration(0.01);
-    run(0.1);
-    setFloors(1, 2);
-    Floor& f = floor(1, 1);
+    Floor& f = secondFloorOfLotOne();
     struct Speed : NoEventValue {
         double speed = 2;
         double Value() const override { return speed; }

@@ -1,7 +1,7 @@
 #include "WorldFixture.h"
 
-#include "core/IdleManager.h"
 #include "app/GameKinds.h"
+#include "core/IdleManager.h"
 #include "economy/Consumable.h"
 #include "economy/ResourcesManager.h"
 #include "engine/Engine.h"
@@ -9,6 +9,7 @@
 #include "persistence/DataManager.h"
 #include "persistence/Keys.h"
 #include "values/IncrementalStat.h"
+#include "values/TemporaryValue.h"
 #include "world/Factory.h"
 #include "world/FactoryIncrementalStat.h"
 #include "world/Floor.h"
@@ -177,6 +178,16 @@ int WorldTest::productCount(int lotIndex, int floorIndex) {
     for (Product* p : t.scene().findAll<Product>())
         if (p->floor.get() == &floor(lotIndex, floorIndex)) ++n;
     return n;
+}
+
+smokestack::Floor& WorldTest::secondFloorOfLotOne() {
+    start();
+    ownLots(2);
+    lot(1).SetFactory(0);
+    factory(1).zoningWaiting->setDuration(0.01);
+    run(0.1);
+    setFloors(1, 2);
+    return floor(1, 1);
 }
 
 }  // namespace world_testing

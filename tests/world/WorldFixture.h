@@ -61,6 +61,8 @@ protected:
     void ownLots(int count);
     // Sets the floor count of a lot's factory.
     void setFloors(int lot, int count);
+    // Lot 1 owned, its factory built and given two floors: the second one (after start()).
+    smokestack::Floor& secondFloorOfLotOne();
     void setAutoCollect(bool on);
     void setNewFeatures(bool on);
     // Runs frames of dt until `seconds` of game time have passed.
