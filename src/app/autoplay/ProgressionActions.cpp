@@ -1,6 +1,5 @@
 #include "app/autoplay/ProgressionActions.h"
 
-#include "effects/buttons/EffectApplyButtonView.h"
 #include "engine/GameObject.h"
 #include "progression/SkillTree.h"
 #include "progression/UpgradeModeManager.h"
@@ -37,8 +36,7 @@ IEffect* BuySkillOption::target() const {
     if (!rung) return nullptr;
     SkillTreeOption* choice = option == 0 ? rung->option1.get() : rung->option2.get();
     if (!choice || !choice->gameObject().activeSelf()) return nullptr;
-    auto* view = choice->gameObject().getComponentInChildren<EffectApplyButtonView>(true);
-    return view ? view->effect.get() : nullptr;
+    return buttonEffectUnder(choice->gameObject());
 }
 
 }  // namespace smokestack

@@ -50,6 +50,16 @@ void ScreenButtonAction::Apply() {
     if (IEffect* e = target()) e->Apply();
 }
 
+IEffect* ScreenButtonAction::buttonEffectUnder(eng::GameObject& object) const {
+    if (lookedIn_.get() != &object || !found_) {
+        lookedIn_ = eng::Ref<eng::GameObject>(&object);
+        found_ = eng::Ref<EffectApplyButtonView>(
+            object.getComponentInChildren<EffectApplyButtonView>(true));
+    }
+    const EffectApplyButtonView* view = found_.get();
+    return view ? view->effect.get() : nullptr;
+}
+
 IEffect* ScreenButtonAction::FindSubEffect(SubEffectMatch match) {
     if (match(*this)) return this;
     IEffect* e = target();
@@ -73,9 +83,7 @@ IEffect* BuyShopOffer::target() const {
     if (!container || index < 0) return nullptr;
     const auto& cards = container->gameObject().children();
     if (index >= static_cast<int>(cards.size())) return nullptr;
-    auto* view =
-        cards[static_cast<std::size_t>(index)]->getComponentInChildren<EffectApplyButtonView>(true);
-    return view ? view->effect.get() : nullptr;
+    return buttonEffectUnder(*cards[static_cast<std::size_t>(index)]);
 }
 
 IEffect* SpinTheWheel::target() const {

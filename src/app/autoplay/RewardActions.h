@@ -5,8 +5,15 @@
 
 #include "core/GameHooks.h"
 #include "effects/EmbeddedEffect.h"
+#include "engine/Object.h"
+
+namespace eng {
+class GameObject;
+}
 
 namespace smokestack {
+
+class EffectApplyButtonView;
 
 // The boost shop and the crates as the automatic player takes them (on screen they are
 // controls). Measurement helpers: the game itself does not use them.
@@ -33,6 +40,13 @@ public:
 
 protected:
     virtual IEffect* target() const = 0;
+    // The effect of the apply button under `object`, looked for once per object (asked every
+    // frame: a walk of the object's subtree each time cost more than the effect's own check).
+    IEffect* buttonEffectUnder(eng::GameObject& object) const;
+
+private:
+    mutable eng::Ref<eng::GameObject> lookedIn_;
+    mutable eng::Ref<EffectApplyButtonView> found_;
 };
 
 // The collect button of the crate popup while it is open (`doubled`: its double-with-a-video
