@@ -11,16 +11,16 @@
 #include "app/AutoplayRun.h"
 #include "app/GameContent.h"
 #include "app/Options.h"
-#include "app/scene/GameScene.h"
-#include "app/autoplay/IdleAutoPlayer.h"
-#include "core/IdleGainsPopup.h"
-#include "core/IdleManager.h"
 #include "app/autoplay/AutoPlayStrategy.h"
+#include "app/autoplay/IdleAutoPlayer.h"
 #include "app/autoplay/PacingRecorder.h"
 #include "app/autoplay/SessionPattern.h"
 #include "app/autoplay/SessionPlayer.h"
 #include "app/autoplay/SessionReport.h"
 #include "app/autoplay/SessionScheduler.h"
+#include "app/scene/GameScene.h"
+#include "core/IdleGainsPopup.h"
+#include "core/IdleManager.h"
 #include "engine/render/SpriteLibrary.h"
 #include "persistence/DataManager.h"
 #include "ui/Popup.h"
@@ -173,8 +173,15 @@ TEST_F(SessionPlayerTest, TheTargetsCheckEveryReturn) {
     recorder->RecordReturn(fullUnchanged);
     EXPECT_EQ(verdicts(), (V{std::nullopt, false, false}));
     EXPECT_EQ(targets()[1].name, SessionReport::SOMETHING_TO_BUY);
-    EXPECT_EQ(targets()[1].measured, "1 of 2 such returns");
-    EXPECT_EQ(targets()[2].measured, "2 of 3 returns found something changed");
+    EXPECT_EQ(targets()[1].measured,
+              "1 of 2 such returns; 1 of 2 with a floor's upgrade of the lot shown");
+    // A floor's upgrade within reach is said apart: the automatic player's actions decide.
+    PacingReturn fullWithAnUpgrade{0, 3600, true, true, 10, false, true, true};
+    recorder->RecordReturn(fullWithAnUpgrade);
+    EXPECT_EQ(targets()[1].measured,
+              "1 of 3 such returns; 2 of 3 with a floor's upgrade of the lot shown");
+    EXPECT_EQ(targets()[1].met, false);
+    EXPECT_EQ(targets()[2].measured, "3 of 4 returns found something changed");
     EXPECT_EQ(targets()[0].name, std::string(SessionReport::FIRST_AGE) + " in 2–4 days");
 }
 

@@ -80,6 +80,9 @@ struct PacingReturn {
     double collected = 0;         // the money its collect button took in
     bool somethingToBuy = false;  // after that, a priced action of the player was affordable
     bool changed = false;         // the storages held more, or a wait had ended, since leaving
+    // An upgrade of any floor of the lot shown was affordable (what a player has on screen,
+    // beyond the automatic player's own actions).
+    bool floorUpgradeAffordable = false;
 };
 
 // The longest stretch without an action, not counting the time a building or zoning wait ran

@@ -1,18 +1,21 @@
 #include "app/autoplay/SessionPlayer.h"
 
-#include "core/GameHooks.h"
-#include "app/autoplay/IdleAutoPlayer.h"
-#include "core/IdleGainsPopup.h"
 #include "app/autoplay/FactoryGates.h"
+#include "app/autoplay/IdleAutoPlayer.h"
 #include "app/autoplay/PacingRecorder.h"
+#include "core/GameHooks.h"
+#include "core/IdleGainsPopup.h"
 #include "economy/Consumable.h"
 #include "economy/ResourcesManager.h"
 #include "effects/IEffect.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
+#include "values/IncrementalStatEmbedded.h"
 #include "values/TemporaryValue.h"
 #include "world/Factory.h"
+#include "world/Floor.h"
 #include "world/Lot.h"
+#include "world/LotSelector.h"
 #include "world/LotsContainer.h"
 
 namespace smokestack {
@@ -54,6 +57,21 @@ bool somethingToBuy() {
         if (effect && IdleAutoPlayer::GetPrice(effect.get()) > 0 && effect->IsReady() &&
             !effect->IsUsed())
             return true;
+    return false;
+}
+
+// Whether the next level of some floor of the lot shown is affordable.
+bool floorUpgradeAffordable() {
+    LotSelector* selector = LotSelector::instance();
+    Factory* factory = selector ? selector->CurrentFactory() : nullptr;
+    Consumable* money = factory ? factory->moneyResource() : nullptr;
+    if (!money) return false;
+    for (const auto& ref : factory->floors) {
+        const Floor* floor = ref.get();
+        if (floor && floor->floorStat && floor->hasWorker &&
+            !floor->floorStat->HasReachedMaxLevel() && floor->floorStat->Cost() <= money->value())
+            return true;
+    }
     return false;
 }
 
@@ -101,6 +119,7 @@ double SessionPlayer::AfterFrame() {
             back.collected = moneyEarned() - earned;
         }
     back.somethingToBuy = somethingToBuy();
+    back.floorUpgradeAffordable = floorUpgradeAffordable();
     if (recorder_) recorder_->RecordReturn(back);
     return away;
 }

@@ -60,11 +60,13 @@ std::vector<SessionTarget> SessionReport::Targets() const {
 
     // Counted over the run, and up to the first age's end (the pacing targets' stretch).
     int full = 0, fullWithSomething = 0, changed = 0, fullInAge = 0, fullInAgeWithSomething = 0;
+    int fullWithUpgrade = 0;  // something of the player's own or a floor's upgrade on screen
     const auto& returns = recorder_.returns();
     for (const PacingReturn& r : returns) {
         if (r.storageFull) {
             ++full;
             fullWithSomething += r.somethingToBuy;
+            fullWithUpgrade += r.somethingToBuy || r.floorUpgradeAffordable;
             if (complete && r.wallSeconds <= complete->wallSeconds) {
                 ++fullInAge;
                 fullInAgeWithSomething += r.somethingToBuy;
@@ -78,6 +80,11 @@ std::vector<SessionTarget> SessionReport::Targets() const {
     if (complete && fullInAge < full)
         buy.measured += eng::format(" ({0} of {1} up to the first age's end)",
                                     fullInAgeWithSomething, fullInAge);
+    // The automatic player buys only some of what a player could: on a miss, say how many of
+    // those returns had at least a floor's upgrade of the lot shown within reach.
+    if (full > 0 && fullWithSomething < full)
+        buy.measured += eng::format("; {0} of {1} with a floor's upgrade of the lot shown",
+                                    fullWithUpgrade, full);
     if (full > 0) buy.met = fullWithSomething == full;
     out.push_back(buy);
 
