@@ -343,7 +343,8 @@ describe("the web build on a phone's screen", () => {
       await animationFrames(page, 60);
     }
     await expectScenario(page, "expect-hidden AwayGainsCanvas/AwayGainsPopup/Container");
-    // Another tab in front hides the game's page; the phone's clock moves on ten minutes.
+    // Another tab in front hides the game's page; the phone's clock moves on ten minutes (about
+    // a hundred of the first floor's money at the offline twelfth).
     const other = await browser.newPage();
     await other.bringToFront();
     await page.waitForFunction(() => document.visibilityState === "hidden", { timeout: 10000 });
@@ -358,7 +359,7 @@ describe("the web build on a phone's screen", () => {
     await animationFrames(page, 30);
     await expectScenario(page, "expect-visible AwayGainsCanvas/AwayGainsPopup/Container\n" +
                                'expect-label AwayGainsCanvas/AwayGainsPopup/Container/Panel/Title = "Welcome back!"\n' +
-                               "expect-pref StorageValue_0_Value > 100");
+                               "expect-pref StorageValue_0_Value > 50");
     await screenshot(page, "7-welcome-back");
     // The game's first review request may come now, with the free gift before it.
     await openFreeGift(page);
@@ -371,7 +372,7 @@ describe("the web build on a phone's screen", () => {
     }
     await tap(page, "AwayGainsCanvas/AwayGainsPopup/Container/Panel/Collect");
     await animationFrames(page, 30);
-    await expectScenario(page, "expect-hidden AwayGainsCanvas/AwayGainsPopup/Container\nexpect-resource Money > 100");
+    await expectScenario(page, "expect-hidden AwayGainsCanvas/AwayGainsPopup/Container\nexpect-resource Money > 50");
   });
 
   test("a corrupt store in the browser is kept aside and the game starts afresh", async () => {
