@@ -29,7 +29,7 @@ void EffectApplyButtonView::OnDestroy() {
 }
 
 void EffectApplyButtonView::Update() {
-    const float now = eng::time().time();
+    const double now = eng::time().timeAsDouble();
     const bool inFocus = !GameHooks::isInFocus || GameHooks::isInFocus(*this);
     if (!inFocus && now < lastRefresh_ + NON_FOCUS_DELAY) return;
     lastRefresh_ = now;

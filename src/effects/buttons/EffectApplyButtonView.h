@@ -28,7 +28,7 @@ public:
     static constexpr std::string_view KEEPS_OWN_INTERACTIVITY = "CollectStorageMoney";
     // Out of the player's focus (the controls of a lot that is not selected, faded out and not
     // pressable) the state is refreshed every this many seconds, as the value views there are.
-    static constexpr float NON_FOCUS_DELAY = 0.5f;
+    static constexpr double NON_FOCUS_DELAY = 0.5;
 
     NotReadyBehaviour ifNotReady = NotReadyBehaviour::NotInteractable;
     std::shared_ptr<IEffect> notReadyEffect;  // optional (e.g. open the shop)
@@ -49,7 +49,7 @@ public:
 private:
     eng::Ref<eng::Button> subscribedButton_;
     eng::EventId clickHandler_ = 0;
-    float lastRefresh_ = std::numeric_limits<float>::lowest();  // game time
+    double lastRefresh_ = std::numeric_limits<double>::lowest();  // game time
 };
 
 }  // namespace smokestack
