@@ -68,6 +68,8 @@ struct GameHooks {
     // Whether a view is in the player's current focus; views out of focus refresh on their
     // slower schedule (unset: every view is in focus).
     static inline std::function<bool(const eng::Component& view)> isInFocus;
+    // The hook's answer, true while it is unset.
+    static bool InFocus(const eng::Component& view) { return !isInFocus || isInFocus(view); }
     // Plays a reward burst (unset: every bit lands at once, see CashFly::LandAllBitsAtOnce).
     static inline std::function<void(const RewardBurstRequest&)> rewardBurst;
     // The music setting changed in the save record: the sound layer plays or stops the music

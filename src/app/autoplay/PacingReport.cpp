@@ -392,12 +392,6 @@ std::string PacingReport::Svg(const std::string& subtitle) const {
 
 bool PacingReport::Write(const std::filesystem::path& folder, const std::string& subtitle,
                          std::string& error) const {
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        error = "cannot make " + folder.string() + ": " + ec.message();
-        return false;
-    }
     return writeFile(folder / "pacing.csv", Csv(), error) &&
            writeFile(folder / "pacing.svg", Svg(subtitle), error) &&
            writeFile(folder / "milestones.csv", MilestonesCsv(), error) &&

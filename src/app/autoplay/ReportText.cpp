@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 
 #include "app/autoplay/PacingRecorder.h"
+#include "engine/Files.h"
 #include "engine/Format.h"
 
 namespace smokestack::report {
@@ -52,14 +52,7 @@ bool inTable(const PacingEvent& e) {
 }
 
 bool writeFile(const std::filesystem::path& file, const std::string& text, std::string& error) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-        error = "cannot write " + file.string();
-        return false;
-    }
-    return true;
+    return eng::files::writeAllTextAtomic(file, text, &error);
 }
 
 }  // namespace smokestack::report

@@ -18,7 +18,8 @@ std::string clockText(double minutes);
 // Whether an event is a line of the milestone tables: the first mission claim, interstitial
 // and rewarded video only (the others are counted), and no age start.
 bool inTable(const PacingEvent& e);
-// Writes the whole text to the file; false, with `error` filled, when it cannot.
+// Writes the whole text to the file (its folder made when missing); false, with `error` filled,
+// when it cannot.
 bool writeFile(const std::filesystem::path& file, const std::string& text, std::string& error);
 
 }  // namespace smokestack::report

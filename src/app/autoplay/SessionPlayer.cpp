@@ -69,7 +69,7 @@ bool floorUpgradeAffordable() {
     for (const auto& ref : factory->floors) {
         const Floor* floor = ref.get();
         if (floor && floor->floorStat && floor->hasWorker &&
-            !floor->floorStat->HasReachedMaxLevel() && floor->floorStat->Cost() <= money->value())
+            !floor->floorStat->HasReachedMaxLevel() && money->HasEnough(floor->floorStat->Cost()))
             return true;
     }
     return false;

@@ -246,12 +246,6 @@ std::string SessionReport::Svg(const std::string& subtitle) const {
 
 bool SessionReport::Write(const std::filesystem::path& folder, const std::string& subtitle,
                           std::string& error) const {
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        error = "cannot make " + folder.string() + ": " + ec.message();
-        return false;
-    }
     return report::writeFile(folder / "milestones-days.csv", MilestonesCsv(), error) &&
            report::writeFile(folder / "returns.csv", ReturnsCsv(), error) &&
            report::writeFile(folder / "pacing-days.svg", Svg(subtitle), error);

@@ -30,8 +30,7 @@ void EffectApplyButtonView::OnDestroy() {
 
 void EffectApplyButtonView::Update() {
     const double now = eng::time().timeAsDouble();
-    const bool inFocus = !GameHooks::isInFocus || GameHooks::isInFocus(*this);
-    if (!inFocus && now < lastRefresh_ + NON_FOCUS_DELAY) return;
+    if (now < lastRefresh_ + NON_FOCUS_DELAY && !GameHooks::InFocus(*this)) return;
     lastRefresh_ = now;
     UpdateState();
     eng::Button* b = button.get();

@@ -9,7 +9,7 @@
 namespace smokestack {
 
 bool ValueView::IsInFocus() const {
-    return !GameHooks::isInFocus || GameHooks::isInFocus(*this);
+    return GameHooks::InFocus(*this);
 }
 
 float ValueView::CurrentUpdateDelay() const {
