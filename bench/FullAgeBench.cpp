@@ -2,23 +2,12 @@
 
 #include <memory>
 
+#include "BenchGameScene.h"
 #include "BenchWorld.h"
-#include "app/GameContent.h"
-#include "app/scene/GameScene.h"
 #include "economy/Consumable.h"
 #include "economy/ResourcesManager.h"
 #include "engine/Engine.h"
-#include "engine/UtcClock.h"
-#include "engine/content/Content.h"
-#include "engine/render/SpriteLibrary.h"
 #include "persistence/DataManager.h"
-#include "values/IncrementalStatEmbedded.h"
-#include "values/TemporaryValue.h"
-#include "world/Factory.h"
-#include "world/FactoryIncrementalStat.h"
-#include "world/Floor.h"
-#include "world/Lot.h"
-#include "world/LotsContainer.h"
 #include "world/Product.h"
 
 using namespace smokestack;
@@ -31,35 +20,22 @@ namespace {
 // and money enough for many levels of every upgrade.
 class FullAge {
 public:
-    explicit FullAge(int floorLevel) {
-        DataManager::ResetStatics();
-        const auto contentDir = resolveContentDir(SMOKESTACK_SOURCE_CONTENT_DIR);
-        eng::SpriteLibrary::shared().setRoot(contentDir);
-        content_ = loadGameContent(contentDir);
-        eng::EngineConfig config;
-        config.clock = std::make_unique<eng::ManualUtcClock>();
-        config.writeLogFile = false;
-        config.contentDir = contentDir;
-        engine_ = std::make_unique<eng::Engine>(std::move(config));
-        engine_->loadScene([this](eng::Scene& s) {
-            scene::buildGameScene(s, *content_, scene::GameSceneOptions{});
-        });
-        engine_->runFor(1);
+    explicit FullAge(int floorLevel) : run_(bench_support::startGameScene()) {
+        run_.engine->runFor(1);
         bench_support::buildFullFactories(floorLevel);
         ResourcesManager::instance()->money->setValue(1e30);
-        engine_->runFor(10);
+        run_.engine->runFor(10);
     }
     ~FullAge() {
-        engine_.reset();
+        run_.engine.reset();
         DataManager::ResetStatics();
     }
-    eng::Engine& engine() { return *engine_; }
-    std::size_t products() const { return engine_->scene().findAll<Product>().size(); }
-    std::size_t objects() const { return engine_->scene().objectCount(); }
+    eng::Engine& engine() { return *run_.engine; }
+    std::size_t products() const { return run_.engine->scene().findAll<Product>().size(); }
+    std::size_t objects() const { return run_.engine->scene().objectCount(); }
 
 private:
-    std::unique_ptr<content::Content> content_;
-    std::unique_ptr<eng::Engine> engine_;
+    bench_support::GameSceneRun run_;
 };
 
 // One headless frame of the game in a fully built first age (argument: the floors' level).
