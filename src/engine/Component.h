@@ -62,6 +62,7 @@ private:
     bool destroyHookRan_ = false;
     bool dead_ = false;              // destroyed; its memory goes at the end of the frame
     bool hasUpdate_ = true;          // false once the default Update ran
+    bool listed_ = false;            // in the scene's update list
     unsigned long awakeSerial_ = 0;  // order of waking, for the lifecycle broadcasts
 
     void markDead() {

@@ -104,6 +104,7 @@ void Scene::refreshHooks(Component& c) {
             c.startQueued_ = true;
             pendingStart_.emplace_back(&c);
         }
+        if (c.started_ && c.hasUpdate_ && !c.listed_) listUpdater(c);
         c.OnEnable();
     } else if (!shouldRun && c.enabledHookRan_) {
         c.enabledHookRan_ = false;
@@ -113,23 +114,26 @@ void Scene::refreshHooks(Component& c) {
 
 void Scene::registerAwoken(Component& c) {
     c.awakeSerial_ = ++awakeCount_;
-    if (updating_) {
-        // Inserting would shift the running loop; it joins the list after the pass.
-        lateJoiners_.push_back(&c);
-    } else {
-        insertUpdater(c);
-    }
     c.startQueued_ = true;
     pendingStart_.emplace_back(&c);
 }
 
-// After those of its execution order already there.
-void Scene::insertUpdater(Component& c) {
-    int order = c.executionOrder();
-    auto at = std::upper_bound(
-        updateList_.begin(), updateList_.end(), order,
-        [](int value, Component* other) { return other && value < other->executionOrder(); });
+// By execution order, then by order of waking: a component enabled again goes back to its place
+// (or stays there, when the running pass has not yet taken it out).
+void Scene::listUpdater(Component& c) {
+    const int order = c.executionOrder();
+    const unsigned long serial = c.awakeSerial_;
+    auto at = std::lower_bound(
+        updateList_.begin(), updateList_.end(), &c, [order, serial](Component* listed, Component*) {
+            const int listedOrder = listed->executionOrder();
+            return listedOrder != order ? listedOrder < order : listed->awakeSerial_ < serial;
+        });
+    c.listed_ = true;
+    if (at != updateList_.end() && *at == &c) return;
+    const std::size_t position = static_cast<std::size_t>(at - updateList_.begin());
     updateList_.insert(at, &c);
+    // Listed behind the running pass: it waits for the next one, as it would have in the list.
+    if (updating_ && position <= updateIndex_) ++updateIndex_;
 }
 
 void Scene::collectSubtree(GameObject& root, std::vector<GameObject*>& out) {
@@ -293,6 +297,7 @@ void Scene::runStarts() {
         if (!c->isActiveAndEnabled()) continue;
         c->started_ = true;
         c->Start();
+        if (c->alive() && c->hasUpdate_ && !c->listed_) listUpdater(*c);
     }
     // Those inactive or disabled leave the list (it is walked every frame); enabling one puts it
     // back.
@@ -304,30 +309,31 @@ void Scene::runStarts() {
     });
 }
 
+// The list holds the components that ran or were started or enabled since; one found put away
+// (destroyed, disabled, inactive) or without an update of its own leaves it after the pass.
 void Scene::runUpdates() {
     updating_ = true;
     bool dropped = false;
-    const std::size_t n = updateList_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = updateList_[i];
-        if (!c || c->dead_ || !c->started_ || !c->enabled_ || !c->owner_->activeInHierarchy_)
+    for (updateIndex_ = 0; updateIndex_ < updateList_.size(); ++updateIndex_) {
+        Component* c = updateList_[updateIndex_];
+        if (!c->listed_) continue;
+        if (c->dead_ || !c->enabled_ || !c->owner_->activeInHierarchy_) {
+            c->listed_ = false;
+            dropped = true;
             continue;
+        }
         try {
             c->Update();
         } catch (const std::exception& e) {
             log::errorf("Update of {0} failed: {1}", c->owner_->name(), e.what());
         }
         if (!c->hasUpdate_) {
-            updateList_[i] = nullptr;
+            c->listed_ = false;
             dropped = true;
         }
     }
     updating_ = false;
-    if (dropped) std::erase(updateList_, nullptr);
-    // Components woken during the pass go in by execution order, after those already there.
-    for (Component* c : lateJoiners_)
-        if (!c->dead_) insertUpdater(*c);
-    lateJoiners_.clear();
+    if (dropped) std::erase_if(updateList_, [](Component* c) { return !c->listed_; });
 }
 
 void Scene::runDelayedDestroys() {
@@ -361,7 +367,7 @@ void Scene::runEndOfFrame() {
 // Frees what was destroyed, in creation order, touching only the objects concerned.
 void Scene::collectGarbage() {
     garbage_ = false;
-    std::erase_if(updateList_, [](Component* c) { return !c || c->dead_; });
+    std::erase_if(updateList_, [](Component* c) { return c->dead_; });
     std::vector<GameObject*> withDead;
     withDead.swap(withDeadComponents_);
     for (GameObject* o : withDead) {

@@ -123,7 +123,7 @@ private:
     void collectSubtree(GameObject& root, std::vector<GameObject*>& out);
     void performReload();
     void collectGarbage();
-    void insertUpdater(Component& component);
+    void listUpdater(Component& component);
     void clearPendingStarts();  // forgets the waiting Starts, so enabling queues them again
     std::vector<Component*> lifecycleOrder() const;
 
@@ -133,8 +133,9 @@ private:
     std::size_t emptyPlaces_ = 0;
     std::vector<GameObject*> deadObjects_;         // destroyed, freed at the end of the frame
     std::vector<GameObject*> withDeadComponents_;  // live objects with a component destroyed
-    // Awoken components with a frame update of their own, sorted by execution order.
+    // Started components with a frame update of their own, by execution order, then waking.
     std::vector<Component*> updateList_;
+    std::size_t updateIndex_ = 0;  // the place the running update pass has reached
     unsigned long awakeCount_ = 0;
     inline static std::uint64_t findableStamp_ = 0;
     std::vector<Ref<Component>> pendingStart_;
@@ -143,7 +144,6 @@ private:
     std::vector<Delayed> delayed_;
     std::vector<GameObject*> buildList_;  // objects created by the running build
     int buildDepth_ = 0;
-    std::vector<Component*> lateJoiners_;  // woken while the update pass ran
     bool updating_ = false;
     bool garbage_ = false;  // something was destroyed this frame
     bool reloadRequested_ = false;

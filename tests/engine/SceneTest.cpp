@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,53 @@ TEST(Scene, UpdateOrderFollowsExecutionOrder) {
     o.addComponent<Ordered>(&order, 0);
     t.frame();
     EXPECT_EQ(order, (std::vector<int>{-10, 0, 5}));
+}
+
+// Put away and brought back, a component updates in its old place; one enabled by an update
+// earlier in the pass updates in that same pass, one enabled by a later update from the next.
+TEST(Scene, ComponentsEnabledAgainUpdateInTheirPlace) {
+    TestEngine t;
+    std::vector<std::string> order;
+    struct Named : eng::Component {
+        std::vector<std::string>* out;
+        std::string label;
+        std::function<void()> during;
+        Named(std::vector<std::string>* o, std::string l) : out(o), label(std::move(l)) {}
+        void Update() override {
+            out->push_back(label);
+            if (during) during();
+        }
+    };
+    auto& a = t.scene().createObject("a");
+    auto& b = t.scene().createObject("b");
+    auto& c = t.scene().createObject("c");
+    Named& first = a.addComponent<Named>(&order, "a");
+    Named& second = b.addComponent<Named>(&order, "b");
+    Named& third = c.addComponent<Named>(&order, "c");
+    t.frame();
+    b.setActive(false);
+    third.setEnabled(false);
+    t.frame();
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "a"}));
+
+    order.clear();
+    b.setActive(true);
+    third.setEnabled(true);
+    t.frame();
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c"}));
+
+    order.clear();
+    third.setEnabled(false);
+    t.frame();
+    first.during = [&] { third.setEnabled(true); };
+    third.during = [&] { second.setEnabled(true); };
+    second.setEnabled(false);
+    t.frame();
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "a", "c"}));
+    first.during = nullptr;
+    third.during = nullptr;
+    t.frame();
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "a", "c", "a", "b", "c"}));
 }
 
 TEST(Scene, TransformsComposeThroughParents) {
