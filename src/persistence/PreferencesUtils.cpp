@@ -111,9 +111,10 @@ std::size_t formatTo(char* buf, double value, double* readsBack = nullptr) {
         return static_cast<std::size_t>(r.ptr - buf);
     }
     // Most other numbers (money, timers, progress) lie in [1e-4, 1e15). Scaled by an exact power
-    // of ten into [1e14, 1e15), one correctly rounded multiplication is within 1/16 of the exact
-    // product, so unless the scaled value lies near a tie its nearest integer is the exact
-    // 15-digit rounding.
+    // of ten into [1e14, 1e15) (below 2^50, where a double's spacing is at most 1/8), one
+    // correctly rounded multiplication is within 1/16 of the exact product, so unless the scaled
+    // value lies within 1/16 of a tie its nearest integer is the exact 15-digit rounding. (A
+    // timer counted down by a frame's step keeps the same tail, often within 1/8 of a tie.)
     if (const double a = std::fabs(value); a >= 1e-4 && a < 1e15) {
         // The decimal exponent from the binary one (log10(2) = 0.30103): right or one too low,
         // and then the scaled value reaches 1e15, which the second check below puts right.
@@ -124,7 +125,7 @@ std::size_t formatTo(char* buf, double value, double* readsBack = nullptr) {
             if (scaled >= 1e15 && k > 0) scaled = a * kPow10[--k];
             const double whole = std::floor(scaled);
             const double fraction = scaled - whole;
-            if (scaled >= 1e14 && scaled < 1e15 && std::fabs(fraction - 0.5) > 0.125) {
+            if (scaled >= 1e14 && scaled < 1e15 && std::fabs(fraction - 0.5) > 0.0625) {
                 auto n = static_cast<long long>(whole) + (fraction > 0.5 ? 1 : 0);
                 int exponent = 14 - k;
                 if (n == 1000000000000000LL) {  // 999...9.7 rounds up to one more digit

@@ -9,11 +9,11 @@
 #include "core/GameManager.h"
 #include "core/IdleManager.h"
 #include "core/SoundCues.h"
-#include "engine/content/Content.h"
 #include "economy/Consumable.h"
 #include "economy/ResourcesManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/content/Content.h"
 #include "engine/render/SpriteRenderer.h"
 #include "persistence/DataManager.h"
 #include "persistence/StoredRange.h"
@@ -96,6 +96,7 @@ int Factory::floorCount() const {
         const double top = floorCountStat->maxLevel->Value();
         if (!std::isnan(top)) highest = std::max(WholeNumber(top), 0);
     }
+    if (count >= 0 && count <= highest) return count;  // the usual case names no key
     return clampStored(floorCountStat->preferencesKey + " floor count", count, 0, highest);
 }
 

@@ -95,6 +95,14 @@ TEST(PreferencesUtils, TextMatchesThePrintfGeneralFormOverManyNumbers) {
         if (i % 11 == 0) v = std::pow(10.0, r.range(-4, 14)) * (1 - 1e-15 * r.range(0, 9));
         values.push_back(i % 2 ? v : -v);
     }
+    // Timers counted down by a frame's single-precision step, read back after each write.
+    for (double timer : {1800.0, 90.95, 2149.1333201879243, 0.5}) {
+        for (int i = 0; i < 20000 && timer > 0; ++i) {
+            timer -= 0.01666666753590107;
+            values.push_back(timer);
+            timer = *PreferencesUtils::Parse(PreferencesUtils::Format(timer));
+        }
+    }
     for (double v : values) {
         std::snprintf(expected, sizeof expected, "%.15G", v);
         ASSERT_EQ(PreferencesUtils::Format(v), expected) << std::hexfloat << v;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/autoplay/IdleAutoPlayer.h"
 #include "app/autoplay/FactoryGates.h"
+#include "app/autoplay/IdleAutoPlayer.h"
 #include "app/autoplay/RewardActions.h"
 #include "economy/Consumable.h"
 #include "economy/ResourcesManager.h"
@@ -178,6 +178,7 @@ void PacingRecorder::RecordMissionClaim() {
 void PacingRecorder::RecordAction(IEffect& effect) {
     const PacingLabel* label = effect.GetSubEffect<PacingLabel>();
     actionLabel_ = label ? label->label : std::string();
+    floorsDue_ = true;
     if (!boostBoughtSeen_ && effect.GetSubEffect<BuyShopOffer>()) {
         boostBoughtSeen_ = true;
         Add(PacingEvent::Kind::BoostBought, -1, 0);
@@ -271,6 +272,10 @@ void PacingRecorder::Add(PacingEvent::Kind kind, int lot, int number) {
 }
 
 void PacingRecorder::FindFirstFloorUpgrade() {
+    const double t = now();
+    if (!floorsDue_ && t < nextFloorLook_) return;
+    floorsDue_ = false;
+    nextFloorLook_ = t + 1.0;
     LotsContainer* container = LotsContainer::instance();
     if (!container) return;
     for (const auto& ref : container->lots) {
@@ -305,6 +310,7 @@ void PacingRecorder::Observe() {
             ageCompleteReported_ = false;
             upgradeFound_ = false;
             floorLevels_.clear();
+            floorsDue_ = true;
             Add(PacingEvent::Kind::NewAge, -1, age);
         }
     }

@@ -187,6 +187,10 @@ private:
     std::vector<LotState> lots_;
     std::vector<std::pair<const void*, int>> floorLevels_;  // until the first upgrade
     bool upgradeFound_ = false;
+    // The floors are looked at after each action of the player and once a second of game time
+    // (a walk over every floor's level each frame was a good share of the frame).
+    bool floorsDue_ = true;
+    double nextFloorLook_ = 0;
     bool ageCompleteReported_ = false;
     bool lotsSeen_ = false;
     int age_ = 0;
