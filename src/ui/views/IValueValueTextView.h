@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "economy/NumberFormat.h"
+#include "economy/NumberFormatter.h"
 #include "ui/views/ValueSubscriptions.h"
 #include "ui/views/ValueTextView.h"
 #include "values/IValue.h"
@@ -27,6 +29,16 @@ public:
 
 private:
     ValueSubscriptions subscriptions_;
+    // The text last written, and what it was written from: a view refreshed every frame mostly
+    // shows the same number again.
+    struct Written {
+        std::uint64_t bits = 0;
+        NumberFormat format = NumberFormat::Amount;
+        NumberNotation notation = NumberNotation::Suffixes;
+        std::string text;
+        bool valid = false;
+    };
+    Written written_;
 };
 
 }  // namespace smokestack
