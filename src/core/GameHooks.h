@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <variant>
@@ -70,6 +71,24 @@ struct GameHooks {
     static inline std::function<bool(const eng::Component& view)> isInFocus;
     // The hook's answer, true while it is unset.
     static bool InFocus(const eng::Component& view) { return !isInFocus || isInFocus(view); }
+    // A number that stays the same as long as every answer of isInFocus does (unset: answers
+    // are asked for each time). Drawn from one rising count, so no two states share one.
+    static inline std::function<std::uint64_t()> focusGeneration;
+    // An answer a view keeps while the focus generation holds (asked for every frame by every
+    // view, the lookup behind it was a good share of the frame).
+    struct KeptFocus {
+        std::uint64_t generation = 0;
+        bool inFocus = true;
+        bool known = false;
+    };
+    static bool InFocus(const eng::Component& view, KeptFocus& kept) {
+        if (!isInFocus) return true;
+        if (!focusGeneration) return isInFocus(view);
+        const std::uint64_t generation = focusGeneration();
+        if (!kept.known || kept.generation != generation)
+            kept = {generation, isInFocus(view), true};
+        return kept.inFocus;
+    }
     // Plays a reward burst (unset: every bit lands at once, see CashFly::LandAllBitsAtOnce).
     static inline std::function<void(const RewardBurstRequest&)> rewardBurst;
     // The music setting changed in the save record: the sound layer plays or stops the music

@@ -20,9 +20,15 @@ bool FocusManager::IsInFocus(const eng::Component& view) {
     return !manager || manager->IsInFocus_Internal(view);
 }
 
+std::uint64_t FocusManager::Generation() {
+    FocusManager* manager = instance();
+    return manager ? manager->Generation_Internal() : 0;
+}
+
 void FocusManager::Awake() {
     instance_ = eng::Ref<FocusManager>(this);
     GameHooks::isInFocus = [](const eng::Component& view) { return IsInFocus(view); };
+    GameHooks::focusGeneration = [] { return Generation(); };
     OnAwake();
 }
 
@@ -31,6 +37,7 @@ void FocusManager::OnDestroy() {
     instance_.reset();
     hasAlreadyTried = false;
     GameHooks::isInFocus = nullptr;
+    GameHooks::focusGeneration = nullptr;
 }
 
 }  // namespace smokestack

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/Object.h"
 
@@ -14,6 +16,8 @@ public:
     static inline bool hasAlreadyTried = false;
 
     static bool IsInFocus(const eng::Component& view);
+    // Stays the same while every answer of IsInFocus does (see GameHooks::focusGeneration).
+    static std::uint64_t Generation();
 
     void Awake() override;
     void OnDestroy() override;
@@ -21,9 +25,13 @@ public:
 
 protected:
     virtual bool IsInFocus_Internal(const eng::Component& view) = 0;
+    // A manager that cannot tell when its answers change draws a new generation each time.
+    virtual std::uint64_t Generation_Internal() { return NewGeneration(); }
+    static std::uint64_t NewGeneration() { return ++lastGeneration_; }
 
 private:
     static inline eng::Ref<FocusManager> instance_;
+    static inline std::uint64_t lastGeneration_ = 0;
 };
 
 }  // namespace smokestack

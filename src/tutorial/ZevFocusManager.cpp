@@ -36,4 +36,13 @@ bool ZevFocusManager::IsInFocus_Internal(const eng::Component& view) {
     return owner.lot && owner.lot == SelectedLot();
 }
 
+std::uint64_t ZevFocusManager::Generation_Internal() {
+    const Lot* selected = SelectedLot();
+    if (generation_ == 0 || selected != generationLot_) {
+        generationLot_ = selected;
+        generation_ = NewGeneration();
+    }
+    return generation_;
+}
+
 }  // namespace smokestack

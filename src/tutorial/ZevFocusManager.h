@@ -22,6 +22,8 @@ public:
 
 protected:
     bool IsInFocus_Internal(const eng::Component& view) override;
+    // A view's factory and lot stay; the answers change with the selected lot.
+    std::uint64_t Generation_Internal() override;
 
 private:
     const Owner& OwnerOf(const eng::Component& view);
@@ -31,6 +33,8 @@ private:
     // scene, and so does this manager).
     int selectedIndex_ = -2;
     const Lot* selectedLot_ = nullptr;
+    const Lot* generationLot_ = nullptr;  // the selected lot when generation_ was drawn
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace smokestack

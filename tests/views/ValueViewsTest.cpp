@@ -7,8 +7,8 @@
 
 #include "ViewsFixture.h"
 #include "core/GameManager.h"
-#include "engine/content/Content.h"
 #include "engine/PrefsStore.h"
+#include "engine/content/Content.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "ui/views/ComplexTextView.h"
@@ -103,6 +103,33 @@ protected:
         return view.gameObject().getComponent<eng::Label>()->text;
     }
 };
+
+// With a focus generation the answer is asked once while it holds, and again when it changes.
+TEST_F(ValueViewTest, TheFocusAnswerIsKeptWhileTheGenerationHolds) {
+    int asked = 0;
+    bool inFocus = true;
+    std::uint64_t generation = 7;
+    GameHooks::isInFocus = [&](const eng::Component&) {
+        ++asked;
+        return inFocus;
+    };
+    GameHooks::focusGeneration = [&] { return generation; };
+    eng::Component& view = scene().createObject("View").addComponent<eng::Component>();
+    GameHooks::KeptFocus kept;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(GameHooks::InFocus(view, kept));
+    EXPECT_EQ(asked, 1);
+    inFocus = false;
+    generation = 8;
+    EXPECT_FALSE(GameHooks::InFocus(view, kept));
+    EXPECT_FALSE(GameHooks::InFocus(view, kept));
+    EXPECT_EQ(asked, 2);
+    GameHooks::focusGeneration = nullptr;  // no generation: asked each time
+    EXPECT_FALSE(GameHooks::InFocus(view, kept));
+    EXPECT_EQ(asked, 3);
+    GameHooks::isInFocus = nullptr;
+    EXPECT_TRUE(GameHooks::InFocus(view, kept));
+}
 
 TEST_F(TextViewTest, PrefixValueAndSuffix) {
     auto constant = [](double v) { return std::make_shared<AbsoluteValue>(v); };

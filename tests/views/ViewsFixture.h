@@ -82,6 +82,7 @@ protected:
     static void clearHooks() {
         smokestack::GameHooks::dragInProgress = nullptr;
         smokestack::GameHooks::isInFocus = nullptr;
+        smokestack::GameHooks::focusGeneration = nullptr;
         smokestack::GameHooks::rewardBurst = nullptr;
         smokestack::WorldHooks::tutorialFlag = nullptr;
         smokestack::WorldHooks::setTutorialFlag = nullptr;

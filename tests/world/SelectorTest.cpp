@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "core/GameHooks.h"
 #include "engine/render/Camera.h"
 #include "persistence/DataManager.h"
+#include "tutorial/ZevFocusManager.h"
 #include "world/FactoriesManager.h"
 #include "world/Factory.h"
 #include "world/Lot.h"
@@ -107,4 +109,28 @@ TEST_F(WorldTest, FloorOffsetsNumberFloorsAcrossLots) {
     lot(0).SetFactory(0);
     setFloors(0, 4);
     EXPECT_EQ(m.currentCollectionCount(), 4);
+}
+
+// Views keep their focus answer while the generation holds: it changes with the selected lot,
+// and answers follow.
+TEST_F(WorldTest, TheFocusGenerationChangesWithTheSelectedLot) {
+    start();
+    ownLots(2);
+    lot(0).SetFactory(0);
+    lot(1).SetFactory(1);
+    start();
+    t.scene().createObject("FocusManager").addComponent<ZevFocusManager>();
+    selector().GoToIndex(0, false);
+    eng::Component& onLot0 = factory(0).gameObject().addComponent<eng::Component>();
+    eng::Component& onLot1 = factory(1).gameObject().addComponent<eng::Component>();
+    GameHooks::KeptFocus kept0, kept1;
+    const std::uint64_t first = GameHooks::focusGeneration();
+    EXPECT_EQ(GameHooks::focusGeneration(), first) << "nothing changed";
+    EXPECT_TRUE(GameHooks::InFocus(onLot0, kept0));
+    EXPECT_FALSE(GameHooks::InFocus(onLot1, kept1));
+
+    selector().GoToIndex(1, false);
+    EXPECT_NE(GameHooks::focusGeneration(), first);
+    EXPECT_FALSE(GameHooks::InFocus(onLot0, kept0));
+    EXPECT_TRUE(GameHooks::InFocus(onLot1, kept1));
 }

@@ -30,7 +30,7 @@ void EffectApplyButtonView::OnDestroy() {
 
 void EffectApplyButtonView::Update() {
     const double now = eng::time().timeAsDouble();
-    if (now < lastRefresh_ + NON_FOCUS_DELAY && !GameHooks::InFocus(*this)) return;
+    if (now < lastRefresh_ + NON_FOCUS_DELAY && !GameHooks::InFocus(*this, focus_)) return;
     lastRefresh_ = now;
     UpdateState();
     eng::Button* b = button.get();

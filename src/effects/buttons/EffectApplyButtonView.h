@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "core/GameHooks.h"
 #include "effects/buttons/EffectContainer.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
@@ -50,6 +51,7 @@ private:
     eng::Ref<eng::Button> subscribedButton_;
     eng::EventId clickHandler_ = 0;
     double lastRefresh_ = std::numeric_limits<double>::lowest();  // game time
+    GameHooks::KeptFocus focus_;
 };
 
 }  // namespace smokestack

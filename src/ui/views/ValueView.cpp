@@ -9,7 +9,7 @@
 namespace smokestack {
 
 bool ValueView::IsInFocus() const {
-    return GameHooks::InFocus(*this);
+    return GameHooks::InFocus(*this, focus_);
 }
 
 float ValueView::CurrentUpdateDelay() const {

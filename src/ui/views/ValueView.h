@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/GameHooks.h"
 #include "engine/Component.h"
 
 namespace smokestack {
@@ -30,6 +31,9 @@ public:
     // A view out of focus never refreshes faster than in focus; then refreshes at once.
     void OnEnable() override;
     void Update() override;
+
+private:
+    mutable GameHooks::KeptFocus focus_;
 };
 
 }  // namespace smokestack
