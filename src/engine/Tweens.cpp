@@ -280,8 +280,10 @@ int Tweens::killTarget(const void* target, bool complete) {
     int killed = 0;
     const std::size_t n = tweens_.size();
     for (std::size_t i = 0; i < n; ++i) {
+        const Tween& seen = *tweens_[i];
+        if (!seen.isActive() || seen.inSequence() || !seen.matches(target)) continue;
+        // Held while it runs its ending, which may add tweens (and move the list).
         std::shared_ptr<Tween> t = tweens_[i];
-        if (!t->isActive() || t->inSequence() || !t->matches(target)) continue;
         ++killed;
         t->kill(complete);
     }

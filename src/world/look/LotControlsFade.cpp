@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/render/Camera.h"
@@ -86,19 +86,30 @@ enum class Kind { Canvas, Button, PictureOrCollider, Other };
 
 // What a component is to the fade, worked out once per class: every product that runs on a
 // floor adds its components under the lot.
-Kind KindOf(eng::Component& c) {
-    static std::unordered_map<std::type_index, Kind> kinds;
-    const std::type_index type(typeid(c));
+Kind KindOf(const eng::Component& c) {
+    // Keyed by the class's type record (one per class in our one program), which hashes cheaper
+    // than its name.
+    static std::unordered_map<const std::type_info*, Kind> kinds;
+    const std::type_info* type = &typeid(c);
     if (auto it = kinds.find(type); it != kinds.end()) return it->second;
     Kind kind = Kind::Other;
-    if (dynamic_cast<eng::Canvas*>(&c))
+    if (dynamic_cast<const eng::Canvas*>(&c))
         kind = Kind::Canvas;
-    else if (dynamic_cast<Button3D*>(&c))
+    else if (dynamic_cast<const Button3D*>(&c))
         kind = Kind::Button;
-    else if (dynamic_cast<eng::SpriteRenderer*>(&c) || dynamic_cast<eng::Collider*>(&c))
+    else if (dynamic_cast<const eng::SpriteRenderer*>(&c) || dynamic_cast<const eng::Collider*>(&c))
         kind = Kind::PictureOrCollider;
     kinds.emplace(type, kind);
     return kind;
+}
+
+// Whether the object or one above it holds a tap button: getComponentInParent by the kinds kept
+// per class rather than a cast of every component on the way up.
+bool ButtonAtOrAbove(const eng::GameObject& object) {
+    for (const eng::GameObject* o = &object; o; o = o->parent())
+        for (const auto& c : o->components())
+            if (c->alive() && KindOf(*c) == Kind::Button) return true;
+    return false;
 }
 
 }  // namespace
@@ -119,7 +130,7 @@ void LotControlsFade::noteChange(eng::GameObject& object, eng::Component* added)
             rescan_ = true;
             break;
         case Kind::PictureOrCollider:
-            rescan_ = object.getComponentInParent<Button3D>(true) != nullptr;
+            rescan_ = ButtonAtOrAbove(object);
             break;
         case Kind::Other:
             break;

@@ -137,7 +137,10 @@ void WorkerRig::dress(const std::string& folder) {
 void WorkerRig::Update() {
     eng::Animator* player = animator.get();
     if (!player) return;
-    dress(PartsFolder(player->currentState()));
+    if (const std::string& state = player->currentState(); state != stateSeen_) {
+        stateSeen_ = state;
+        dress(PartsFolder(state));
+    }
     const float t = player->normalizedTime();
     const float phase = t - std::floor(t);
     if (eng::GameObject* s = frontShoulder.get())

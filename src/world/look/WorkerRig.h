@@ -44,6 +44,7 @@ private:
     void dress(const std::string& folder);
 
     std::string dressedFor_;
+    std::string stateSeen_;  // the animator state the parts were last chosen for
 };
 
 }  // namespace smokestack
