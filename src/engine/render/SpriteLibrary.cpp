@@ -97,6 +97,7 @@ void SpriteLibrary::setRoot(std::filesystem::path contentDir) {
     std::lock_guard lock(mutex_);
     root_ = std::move(contentDir);
     cache_.clear();
+    wholeImages_.clear();
 }
 
 bool SpriteLibrary::parseSvgSize(std::string_view svg, Vec2& size) {
@@ -138,7 +139,14 @@ bool SpriteLibrary::parseSvgSize(std::string_view svg, Vec2& size) {
 }
 
 SpritePtr SpriteLibrary::get(const std::string& path) {
-    return get(path, Rect{0, 0, 1, 1});
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = wholeImages_.find(path); it != wholeImages_.end()) return it->second;
+    }
+    SpritePtr sprite = get(path, Rect{0, 0, 1, 1});
+    std::lock_guard lock(mutex_);
+    wholeImages_.emplace(path, sprite);
+    return sprite;
 }
 
 SpritePtr SpriteLibrary::get(const std::string& path, Rect uv) {

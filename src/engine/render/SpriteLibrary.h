@@ -37,6 +37,9 @@ public:
 private:
     std::filesystem::path root_;
     std::map<std::string, SpritePtr> cache_;
+    // Whole images by path alone, the same sprites as in cache_ (the common request, made for
+    // every product: its key needs no formatting).
+    std::map<std::string, SpritePtr> wholeImages_;
     std::mutex mutex_;
 };
 
