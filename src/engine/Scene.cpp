@@ -216,6 +216,12 @@ void Scene::destroy(GameObject& object, float seconds) {
         delayed_.push_back({Ref<GameObject>(object), time_.timeAsDouble() + seconds});
 }
 
+void Scene::deactivate(GameObject& object, float seconds) {
+    if (!object.alive()) return;
+    if (seconds <= 0) return object.setActive(false);
+    delayed_.push_back({Ref<GameObject>(object), time_.timeAsDouble() + seconds, true});
+}
+
 void Scene::keepAcrossReload(GameObject& object) {
     object.root().persistent_ = true;
 }
@@ -338,11 +344,11 @@ void Scene::runUpdates() {
 
 void Scene::runDelayedDestroys() {
     double now = time_.timeAsDouble();
-    std::vector<Ref<GameObject>> due;
+    std::vector<Delayed> due;
     std::erase_if(delayed_, [&](const Delayed& d) {
         if (!d.object) return true;
         if (d.due <= now) {
-            due.push_back(d.object);
+            due.push_back(d);
             return true;
         }
         return false;
@@ -351,8 +357,14 @@ void Scene::runDelayedDestroys() {
     pending.swap(pendingDestroy_);
     for (auto& r : pending)
         if (GameObject* o = r.get()) destroyImmediate(*o);
-    for (auto& r : due)
-        if (GameObject* o = r.get()) destroyImmediate(*o);
+    for (const Delayed& d : due) {
+        GameObject* o = d.object.get();
+        if (!o) continue;
+        if (d.deactivate)
+            o->setActive(false);
+        else
+            destroyImmediate(*o);
+    }
     std::vector<Ref<Component>> comps;
     comps.swap(pendingComponentDestroy_);
     for (auto& r : comps)

@@ -47,6 +47,9 @@ public:
     void destroy(Component& component);
     // Destroys once `seconds` of scaled game time have passed.
     void destroy(GameObject& object, float seconds);
+    // Sets the object inactive once `seconds` of scaled game time have passed (a copy kept for
+    // reuse instead of destroyed).
+    void deactivate(GameObject& object, float seconds);
 
     // Loads a scene: every object is created first, then creation hooks run in creation order,
     // then start hooks, before any frame. The builder is kept for reload().
@@ -112,6 +115,7 @@ private:
     struct Delayed {
         Ref<GameObject> object;
         double due;
+        bool deactivate = false;  // false: destroy
     };
 
     GameObject& newObject(std::string name, GameObject* parent);

@@ -99,16 +99,20 @@ TEST(Scene, DestroyImmediateLeavesTreeAtOnceDeferredAtFrameEnd) {
     EXPECT_EQ(parent.childCount(), 1);
 }
 
-TEST(Scene, DelayedDestroyUsesScaledTime) {
+TEST(Scene, DelayedDestroyAndDeactivationUseScaledTime) {
     TestEngine t;
     auto& o = t.scene().createObject("product");
+    auto& kept = t.scene().createObject("text");
     eng::Ref<eng::GameObject> ref(o);
     t.scene().destroy(o, 3.0f);
+    t.scene().deactivate(kept, 3.0f);
     t.time().setTimeScale(0.5f);
     t.frames(300);  // 5 s real = 2.5 s scaled
     EXPECT_TRUE(ref);
+    EXPECT_TRUE(kept.activeSelf());
     t.frames(61);
     EXPECT_FALSE(ref);
+    EXPECT_FALSE(kept.activeSelf()) << "put away, still there";
 }
 
 TEST(Scene, WeakHandleEmptiesOnDestroyIncludingChildrenAndComponents) {

@@ -56,9 +56,18 @@ TEST_F(LookTest, StoredProductsShowTheirPrice) {
     ASSERT_TRUE(ref);
     EXPECT_NEAR(ref->transform().position().y - startY, ref->upMove, 0.02f);
     EXPECT_NEAR(ref->text->color.a, 0, 0.01f);
-    run(1.0);
-    t.frame();
-    EXPECT_FALSE(ref);
+    // A second after its fade it is put away, not destroyed, and a later stored product's text
+    // is the same copy shown again from the start.
+    bool putAway = false;
+    for (int i = 0; i < 600 && !(putAway && ref->gameObject().activeSelf()); ++i) {
+        t.frame();
+        ASSERT_TRUE(ref);
+        if (!ref->gameObject().activeSelf()) putAway = true;
+    }
+    EXPECT_TRUE(putAway);
+    EXPECT_TRUE(ref->gameObject().activeSelf());
+    EXPECT_EQ(ref->text->text, "+2");
+    EXPECT_GT(ref->text->color.a, 0.9f);
 }
 
 // Once off the belt a product's picture drops down the shaft of the storeys below.

@@ -10,7 +10,7 @@ namespace smokestack {
 
 TextFeedbackFX* TextFeedbackFX::Create(const eng::Prefab& prefab, const LevelSetting& setting,
                                        eng::Vec3 position, eng::Vec3 rotation,
-                                       eng::GameObject* parent) {
+                                       eng::GameObject* parent, bool reusable) {
     eng::Scene& scene = eng::scene();
     eng::GameObject& copy = scene.instantiate(prefab, position, rotation, parent);
     auto* fx = copy.getComponent<TextFeedbackFX>();
@@ -19,6 +19,7 @@ TextFeedbackFX* TextFeedbackFX::Create(const eng::Prefab& prefab, const LevelSet
         scene.destroyImmediate(copy);
         return nullptr;
     }
+    fx->reusable = reusable;
     fx->Init(setting);
     return fx;
 }
@@ -54,7 +55,10 @@ void TextFeedbackFX::Init(const LevelSetting& setting) {
     }
     tweens.moveAxis(transform(), 1, upMove, duration).relative().ease(eng::Ease::Linear);
     if (eng::TextWave* w = wave.get()) w->Play();
-    eng::scene().destroy(self, duration + 1);
+    if (reusable)
+        eng::scene().deactivate(self, duration + 1);
+    else
+        eng::scene().destroy(self, duration + 1);
 }
 
 void TextFeedbackFX::OnDestroy() {
