@@ -1,5 +1,6 @@
 #include "ui/feedback/TextFeedbackFX.h"
 
+#include "engine/Easing.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Tweens.h"
@@ -33,27 +34,40 @@ void TextFeedbackFX::Awake() {
 void TextFeedbackFX::Init(const LevelSetting& setting) {
     const int count = static_cast<int>(setting.texts.size());
     pickedText = count > 0 ? setting.texts[eng::random().range(0, count)] : std::string();
-    eng::Tweens& tweens = eng::tweens();
     eng::GameObject& self = gameObject();
-    if (eng::Label* l = text.get()) {
-        l->setText(pickedText);
+    eng::Label* label = text.get();
+    if (label) {
+        label->setText(pickedText);
         if (setColor) {
-            l->gradient = true;
-            l->gradientTop = setting.colorTop;
-            l->gradientBottom = setting.colorBottom;
+            label->gradient = true;
+            label->gradientTop = setting.colorTop;
+            label->gradientBottom = setting.colorBottom;
         }
-        l->setAlpha(baseAlpha_);
-        eng::Ref<eng::Label> label = text;
-        tweens
-            .to([label] { return label ? label->color.a : 0.0f; },
-                [label](float a) {
-                    if (label) label->setAlpha(a);
-                },
-                0.0f, duration)
-            .ease(eng::Ease::InQuad)
-            .target(self);
+        label->setAlpha(baseAlpha_);
     }
-    tweens.moveAxis(transform(), 1, upMove, duration).relative().ease(eng::Ease::Linear);
+    // The rise (linear, in world space, relative to where it is) and the fade (quadratic ease-in
+    // from the label's alpha) share one tween over `duration`: every stored product shows one.
+    eng::Transform* placement = &transform();
+    const float startY = placement->position().y;
+    const float endY = startY + upMove;
+    const float startAlpha = label ? label->color.a : 0.0f;
+    eng::Ref<eng::Label> faded = text;
+    eng::tweens()
+        .to([] { return 0.0f; },
+            [placement, startY, endY, startAlpha, faded](float u) {
+                eng::Vec3 p = placement->position();
+                p.y = u == 1.0f ? endY : u == 0.0f ? startY : eng::lerp(startY, endY, u);
+                placement->setPosition(p);
+                if (eng::Label* l = faded.get()) {
+                    const float e = eng::ease(eng::Ease::InQuad, u);
+                    l->setAlpha(e == 1.0f   ? 0.0f
+                                : e == 0.0f ? startAlpha
+                                            : eng::lerp(startAlpha, 0.0f, e));
+                }
+            },
+            1.0f, duration)
+        .ease(eng::Ease::Linear)
+        .target(self);
     if (eng::TextWave* w = wave.get()) w->Play();
     if (reusable)
         eng::scene().deactivate(self, duration + 1);
