@@ -19,6 +19,7 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
     detachFromParent();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    transform_.markWorldDirty();
     if (worldPositionStays) {
         transform_.setPosition(world);
         transform_.setEulerAngles(worldEuler);
@@ -41,6 +42,7 @@ void GameObject::detachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    transform_.markWorldDirty();
 }
 
 GameObject* GameObject::child(int index) const {

@@ -9,23 +9,19 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-namespace {
-unsigned long long lastWorldStamp = 0;
-}
-
 const Mat4& Transform::worldMatrix() const {
-    const Transform* p = parent();
-    const Mat4* parentWorld = p ? &p->worldMatrix() : nullptr;
-    const unsigned long long parentStamp = p ? p->worldStamp_ : 0;
-    if (worldDirty_ || p != worldParent_ || parentStamp != worldParentStamp_) {
-        world_ = parentWorld ? *parentWorld * localMatrix() : localMatrix();
-        worldParent_ = p;
-        worldParentStamp_ = parentStamp;
-        worldStamp_ = ++lastWorldStamp;
+    if (worldDirty_) {
+        const Transform* p = parent();
+        world_ = p ? p->worldMatrix() * localMatrix() : localMatrix();
         worldDirty_ = false;
         inverseDirty_ = true;
     }
     return world_;
+}
+
+void Transform::markChildrenWorldDirty() {
+    for (GameObject* child : owner_.children())
+        child->transform().markWorldDirty();
 }
 
 const Mat4& Transform::worldInverse() const {

@@ -15,17 +15,20 @@ public:
     Vec3 localPosition() const { return localPosition_; }
     void setLocalPosition(Vec3 p) {
         localPosition_ = p;
-        localDirty_ = worldDirty_ = true;
+        localDirty_ = true;
+        markWorldDirty();
     }
     Vec3 localEulerAngles() const { return localEuler_; }
     void setLocalEulerAngles(Vec3 e) {
         localEuler_ = e;
-        localDirty_ = worldDirty_ = true;
+        localDirty_ = true;
+        markWorldDirty();
     }
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 s) {
         localScale_ = s;
-        localDirty_ = worldDirty_ = true;
+        localDirty_ = true;
+        markWorldDirty();
     }
     void setLocalScale(float s) { setLocalScale(Vec3{s, s, s}); }
 
@@ -60,11 +63,21 @@ public:
     GameObject& gameObject() const { return owner_; }
     Transform* parent() const;
 
+    // The world matrix is to be made again, and so are those of everything below (a change of
+    // this placement or of the parent). Stops at a placement already marked: everything below
+    // a marked one is marked too, as a matrix is made only after its parent's.
+    void markWorldDirty() {
+        if (worldDirty_) return;
+        worldDirty_ = true;
+        markChildrenWorldDirty();
+    }
+
 private:
-    // The world matrices, kept while neither this placement nor the parent's world matrix
-    // changed (each computed matrix gets a new stamp, which the children compare).
+    // The world matrices, kept until this placement or one above it changes: reading one costs
+    // nothing when nothing moved.
     const Mat4& worldMatrix() const;
     const Mat4& worldInverse() const;
+    void markChildrenWorldDirty();
 
     GameObject& owner_;
     Vec3 localPosition_{};
@@ -74,9 +87,6 @@ private:
     mutable bool localDirty_ = true;
     mutable bool worldDirty_ = true;
     mutable bool inverseDirty_ = true;
-    mutable const Transform* worldParent_ = nullptr;
-    mutable unsigned long long worldParentStamp_ = 0;
-    mutable unsigned long long worldStamp_ = 0;
     mutable Mat4 world_;
     mutable Mat4 worldInverse_;
 };

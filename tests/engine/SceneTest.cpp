@@ -304,6 +304,21 @@ TEST(Scene, TransformsComposeThroughParents) {
     floor.transform().setPosition({13, 1, 0});
     EXPECT_FLOAT_EQ(floor.transform().localPosition().x, 0.5f);
     EXPECT_FLOAT_EQ(floor.transform().localPosition().y, 0.5f);
+
+    // Kept world placements follow a move of any object above, a new parent and none.
+    auto& product = t.scene().createObject("product", &floor);
+    EXPECT_FLOAT_EQ(product.transform().position().x, 13);
+    lot.transform().setLocalPosition({20, 0, 0});
+    EXPECT_FLOAT_EQ(product.transform().position().x, 21);
+    floor.transform().setLocalScale(3);
+    product.transform().setLocalPosition({1, 0, 0});
+    EXPECT_FLOAT_EQ(product.transform().position().x, 27) << "20 + 2 * (0.5 + 3 * 1)";
+    auto& storage = t.scene().createObject("storage");
+    storage.transform().setLocalPosition({-5, 0, 0});
+    product.setParent(&storage, false);
+    EXPECT_FLOAT_EQ(product.transform().position().x, -4);
+    product.setParent(nullptr, false);
+    EXPECT_FLOAT_EQ(product.transform().position().x, 1);
 }
 
 TEST(Scene, PauseAndQuitReachComponentsWithoutUpdatesByExecutionOrderThenWaking) {
