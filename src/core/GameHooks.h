@@ -69,13 +69,12 @@ struct GameHooks {
     // Whether a view is in the player's current focus; views out of focus refresh on their
     // slower schedule (unset: every view is in focus).
     static inline std::function<bool(const eng::Component& view)> isInFocus;
-    // The hook's answer, true while it is unset.
-    static bool InFocus(const eng::Component& view) { return !isInFocus || isInFocus(view); }
     // A number that stays the same as long as every answer of isInFocus does (unset: answers
     // are asked for each time). Drawn from one rising count, so no two states share one.
     static inline std::function<std::uint64_t()> focusGeneration;
-    // An answer a view keeps while the focus generation holds (asked for every frame by every
-    // view, the lookup behind it was a good share of the frame).
+    // The hook's answer (true while it is unset), kept by the view while the focus generation
+    // holds (asked for every frame by every view, the lookup behind it was a good share of the
+    // frame).
     struct KeptFocus {
         std::uint64_t generation = 0;
         bool inFocus = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
 
 namespace smokestack {
 
@@ -15,6 +16,14 @@ inline int clampStored(std::string_view key, int value, int lowest, int highest)
     if (value >= lowest && value <= highest) return value;
     const int nearest = value < lowest ? lowest : (highest < lowest ? lowest : highest);
     return detail::reportOutOfRange(key, value, lowest, highest, nearest);
+}
+
+// The same with a key made only when there is an error to name it in (a key built from parts,
+// read every frame).
+template <class MakeKey, std::enable_if_t<std::is_invocable_v<MakeKey>, int> = 0>
+int clampStored(MakeKey&& makeKey, int value, int lowest, int highest) {
+    if (value >= lowest && value <= highest) return value;
+    return clampStored(std::string_view(makeKey()), value, lowest, highest);
 }
 
 // The same for a number where anything outside the range means `none` (an index past a list

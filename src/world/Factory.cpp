@@ -96,8 +96,8 @@ int Factory::floorCount() const {
         const double top = floorCountStat->maxLevel->Value();
         if (!std::isnan(top)) highest = std::max(WholeNumber(top), 0);
     }
-    if (count >= 0 && count <= highest) return count;  // the usual case names no key
-    return clampStored(floorCountStat->preferencesKey + " floor count", count, 0, highest);
+    return clampStored([&] { return floorCountStat->preferencesKey + " floor count"; }, count, 0,
+                       highest);
 }
 
 Floor* Factory::LastUnlockedFloor() const {

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "engine/Files.h"
@@ -97,7 +98,6 @@ void SpriteLibrary::setRoot(std::filesystem::path contentDir) {
     std::lock_guard lock(mutex_);
     root_ = std::move(contentDir);
     cache_.clear();
-    wholeImages_.clear();
 }
 
 bool SpriteLibrary::parseSvgSize(std::string_view svg, Vec2& size) {
@@ -139,18 +139,13 @@ bool SpriteLibrary::parseSvgSize(std::string_view svg, Vec2& size) {
 }
 
 SpritePtr SpriteLibrary::get(const std::string& path) {
-    {
-        std::lock_guard lock(mutex_);
-        if (auto it = wholeImages_.find(path); it != wholeImages_.end()) return it->second;
-    }
-    SpritePtr sprite = get(path, Rect{0, 0, 1, 1});
-    std::lock_guard lock(mutex_);
-    wholeImages_.emplace(path, sprite);
-    return sprite;
+    return get(path, Rect{0, 0, 1, 1});
 }
 
 SpritePtr SpriteLibrary::get(const std::string& path, Rect uv) {
-    std::string key = eng::format("{0}|{1},{2},{3},{4}", path, uv.x, uv.y, uv.w, uv.h);
+    KeyView key{path, {}};
+    const float parts[4] = {uv.x, uv.y, uv.w, uv.h};
+    std::memcpy(key.uv.data(), parts, sizeof parts);
     std::lock_guard lock(mutex_);
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
 
@@ -168,7 +163,7 @@ SpritePtr SpriteLibrary::get(const std::string& path, Rect uv) {
     } else {
         reportSpriteProblemOnce(path, eng::format("Sprite file not found: {0}", file.string()));
     }
-    cache_.emplace(key, sprite);
+    cache_.emplace(Key{path, key.uv}, sprite);
     return sprite;
 }
 

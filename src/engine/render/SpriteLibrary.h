@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -36,10 +38,27 @@ public:
 
 private:
     std::filesystem::path root_;
-    std::map<std::string, SpritePtr> cache_;
-    // Whole images by path alone, the same sprites as in cache_ (the common request, made for
-    // every product: its key needs no formatting).
-    std::map<std::string, SpritePtr> wholeImages_;
+    // By path and the texture rectangle's exact numbers, found without making a key (every
+    // product asks for its picture).
+    struct Key {
+        std::string path;
+        std::array<std::uint32_t, 4> uv;  // the rectangle's bits
+    };
+    struct KeyView {
+        std::string_view path;
+        std::array<std::uint32_t, 4> uv;
+    };
+    struct KeyLess {
+        using is_transparent = void;
+        static KeyView view(const Key& k) { return {k.path, k.uv}; }
+        static KeyView view(const KeyView& k) { return k; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            const KeyView x = view(a), y = view(b);
+            return x.path != y.path ? x.path < y.path : x.uv < y.uv;
+        }
+    };
+    std::map<Key, SpritePtr, KeyLess> cache_;
     std::mutex mutex_;
 };
 
