@@ -116,13 +116,18 @@ double MappingFunction::evaluateFormula(double value, bool readParameters) const
             for (const BoundParameter& p : bound_)
                 cachedParameters_.push_back(*p.slot);
         }
+        if (lastResult_.generation == resultsGeneration_ && lastResult_.input == key)
+            return lastResult_.result;
         if (!cachedResults_) cachedResults_ = std::make_unique<ResultTable>();
         entry = &(*cachedResults_)[cacheSlot(valueSlot_ ? *valueSlot_ : 0)];
-        if (entry->used && entry->input == key) return entry->result;
+        if (entry->generation == resultsGeneration_ && entry->input == key) {
+            lastResult_ = *entry;
+            return entry->result;
+        }
     }
     double result = parsed_->Evaluate();
     if (std::isnan(result)) result = 0;
-    if (entry) *entry = {key, result, true};
+    if (entry) lastResult_ = *entry = {key, result, resultsGeneration_};
     return result;
 }
 
@@ -144,7 +149,6 @@ bool MappingFunction::sameParametersAsCached() const {
 void MappingFunction::forgetResults() const {
     ++resultsGeneration_;
     cachedParameters_.clear();
-    if (cachedResults_) cachedResults_->fill(CachedResult{});
 }
 
 // Parses the formula the first time; a failure is remembered and not retried.

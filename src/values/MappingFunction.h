@@ -76,10 +76,12 @@ private:
     // results met since the parameters last changed, kept by the input's bits in a table where
     // a newer input takes the place of an older one. (Prices of the same levels are asked for
     // by several buttons every frame.)
+    // An entry holds for the parameter numbers of its generation only, so forgetting the
+    // results is drawing a new generation.
     struct CachedResult {
         std::uint64_t input = 0;
         double result = 0;
-        bool used = false;
+        std::uint64_t generation = 0;
     };
     static constexpr int CACHE_BITS = 8;
     using ResultTable = std::array<CachedResult, std::size_t{1} << CACHE_BITS>;
@@ -88,7 +90,8 @@ private:
     void forgetResults() const;
     mutable std::vector<double> cachedParameters_;        // numbers of bound_, in its order
     mutable std::unique_ptr<ResultTable> cachedResults_;  // made at the first evaluation
-    mutable std::uint64_t resultsGeneration_ = 0;
+    mutable CachedResult lastResult_;  // the last one met: most reads ask the same again
+    mutable std::uint64_t resultsGeneration_ = 1;
 };
 
 }  // namespace smokestack
