@@ -108,6 +108,11 @@ void Scene::refreshHooks(Component& c) {
         c.OnEnable();
     } else if (!shouldRun && c.enabledHookRan_) {
         c.enabledHookRan_ = false;
+        // Put away: it leaves the update list now, so the pass need not look at its object.
+        if (c.listed_) {
+            c.listed_ = false;
+            updateListStale_ = true;
+        }
         c.OnDisable();
     }
 }
@@ -315,15 +320,16 @@ void Scene::runStarts() {
     });
 }
 
-// The list holds the components that ran or were started or enabled since; one found put away
-// (destroyed, disabled, inactive) or without an update of its own leaves it after the pass.
+// The list holds the components that ran or were started or enabled since. One disabled or
+// made inactive is marked out of it at once (refreshHooks); one found destroyed or without an
+// update of its own is marked by the pass; the marked leave it after the pass.
 void Scene::runUpdates() {
     updating_ = true;
     bool dropped = false;
     for (updateIndex_ = 0; updateIndex_ < updateList_.size(); ++updateIndex_) {
         Component* c = updateList_[updateIndex_];
         if (!c->listed_) continue;
-        if (c->dead_ || !c->enabled_ || !c->owner_->activeInHierarchy_) {
+        if (c->dead_) {
             c->listed_ = false;
             dropped = true;
             continue;
@@ -339,7 +345,9 @@ void Scene::runUpdates() {
         }
     }
     updating_ = false;
-    if (dropped) std::erase_if(updateList_, [](Component* c) { return !c->listed_; });
+    if (dropped || updateListStale_)
+        std::erase_if(updateList_, [](Component* c) { return !c->listed_; });
+    updateListStale_ = false;
 }
 
 void Scene::runDelayedDestroys() {

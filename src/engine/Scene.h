@@ -139,7 +139,8 @@ private:
     std::vector<GameObject*> withDeadComponents_;  // live objects with a component destroyed
     // Started components with a frame update of their own, by execution order, then waking.
     std::vector<Component*> updateList_;
-    std::size_t updateIndex_ = 0;  // the place the running update pass has reached
+    std::size_t updateIndex_ = 0;   // the place the running update pass has reached
+    bool updateListStale_ = false;  // components put away since the last pass are still in it
     unsigned long awakeCount_ = 0;
     inline static std::uint64_t findableStamp_ = 0;
     std::vector<Ref<Component>> pendingStart_;

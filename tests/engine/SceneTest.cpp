@@ -289,6 +289,26 @@ TEST(Scene, ComponentsEnabledAgainUpdateInTheirPlace) {
     third.during = nullptr;
     t.frame();
     EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "a", "c", "a", "b", "c"}));
+
+    // Made inactive through a parent; made inactive and active again before the pass reaches
+    // it (it keeps its place); made inactive ahead of the pass.
+    order.clear();
+    auto& holder = t.scene().createObject("holder");
+    b.setParent(&holder);
+    holder.setActive(false);
+    t.frame();
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "c"}));
+    holder.setActive(true);
+    first.during = [&] {
+        holder.setActive(false);
+        holder.setActive(true);
+    };
+    t.frame();
+    first.during = [&] { holder.setActive(false); };
+    t.frame();
+    first.during = nullptr;
+    t.frame();
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "c", "a", "b", "c", "a", "c", "a", "c"}));
 }
 
 TEST(Scene, TransformsComposeThroughParents) {
