@@ -15,7 +15,10 @@ void Rigidbody::OnDestroy() {
 }
 
 void Physics::remove(Rigidbody& body) {
-    std::erase(bodies_, &body);
+    auto it = std::find(bodies_.begin(), bodies_.end(), &body);
+    if (it == bodies_.end()) return;
+    *it = nullptr;
+    ++removed_;
 }
 
 void Physics::step(const Time& time) {
@@ -34,9 +37,13 @@ void Physics::step(const Time& time) {
 }
 
 void Physics::simulate(float dt) {
+    if (removed_ > 0) {
+        std::erase(bodies_, nullptr);
+        removed_ = 0;
+    }
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         Rigidbody* b = bodies_[i];
-        if (b->isKinematic || !b->isActiveAndEnabled()) continue;
+        if (!b || b->isKinematic || !b->isActiveAndEnabled()) continue;
         if (b->useGravity) b->velocity += kGravity * dt;
         Transform& t = b->transform();
         t.setPosition(t.position() + b->velocity * dt);

@@ -31,10 +31,13 @@ public:
     void simulate(float dt);
     void add(Rigidbody& body) { bodies_.push_back(&body); }
     void remove(Rigidbody& body);
-    std::size_t bodyCount() const { return bodies_.size(); }
+    std::size_t bodyCount() const { return bodies_.size() - removed_; }
 
 private:
+    // A removed body leaves an empty place, closed up (in order) before the next step: bodies
+    // go one at a time, and closing up after each cost a shift of the whole list.
     std::vector<Rigidbody*> bodies_;
+    std::size_t removed_ = 0;
     double accumulator_ = 0;
 };
 

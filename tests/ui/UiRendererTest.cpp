@@ -296,3 +296,24 @@ TEST(UiRendererPhase, FillsTheFrameDrawListOnceWhenTheBackendDraws) {
     engine.step(1.0 / 60);
     EXPECT_EQ(seen, 1u);
 }
+
+TEST_F(UiRendererTest, RootCanvasesKeepTheirOrderWhenPutAwayAndBack) {
+    overlayCanvas("A");
+    eng::Canvas& b = overlayCanvas("B");
+    overlayCanvas("C");
+    eng::GameObject& a = *scene().findObject("A");
+    const auto names = [&] {
+        std::string out;
+        for (const eng::Canvas* c : eng::Canvas::roots(scene()))
+            out += c->gameObject().name();
+        return out;
+    };
+    EXPECT_EQ(names(), "ABC");
+    a.setActive(false);
+    EXPECT_EQ(names(), "BC");
+    b.setEnabled(false);
+    EXPECT_EQ(names(), "C");
+    a.setActive(true);
+    b.setEnabled(true);
+    EXPECT_EQ(names(), "ABC");
+}

@@ -19,7 +19,10 @@ void Canvas::Awake() {
     RectTransform::ensure(gameObject());
 }
 
+// The list's order does not matter (roots() sorts by serial): a canvas leaves it by taking the
+// last one's place.
 void Canvas::OnEnable() {
+    enabledIndex_ = g_enabled.size();
     g_enabled.push_back(this);
 }
 
@@ -33,7 +36,11 @@ Canvas* Canvas::overlayRootOn(const GameObject& object) {
 }
 
 void Canvas::OnDisable() {
-    std::erase(g_enabled, this);
+    if (enabledIndex_ >= g_enabled.size() || g_enabled[enabledIndex_] != this) return;
+    Canvas* last = g_enabled.back();
+    g_enabled[enabledIndex_] = last;
+    last->enabledIndex_ = enabledIndex_;
+    g_enabled.pop_back();
 }
 
 Canvas* Canvas::rootOf(const GameObject& object) {

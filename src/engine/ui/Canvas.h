@@ -64,6 +64,7 @@ public:
 
 private:
     long long serial_ = 0;
+    std::size_t enabledIndex_ = 0;  // its place in the list of enabled canvases
 };
 
 // Alpha and interactivity for a whole subtree. Alphas multiply down the tree (unless a group
