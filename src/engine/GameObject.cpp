@@ -14,8 +14,11 @@ GameObject::~GameObject() = default;
 
 void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
     if (parent == parent_ || parent == this || (parent && parent->isChildOf(*this))) return;
-    Vec3 world = transform_.position();
-    Vec3 worldEuler = transform_.eulerAngles();
+    Vec3 world, worldEuler;
+    if (worldPositionStays) {
+        world = transform_.position();
+        worldEuler = transform_.eulerAngles();
+    }
     detachFromParent();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);

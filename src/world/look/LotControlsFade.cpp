@@ -112,14 +112,26 @@ bool ButtonAtOrAbove(const eng::GameObject& object) {
     return false;
 }
 
+// Whether the object or one below it holds a canvas or a tap button, by the kinds kept per
+// class (an object moved under the lot, a kept product shown again, is asked this).
+bool ControlsAtOrBelow(const eng::GameObject& object) {
+    for (const auto& c : object.components())
+        if (c->alive()) {
+            const Kind kind = KindOf(*c);
+            if (kind == Kind::Canvas || kind == Kind::Button) return true;
+        }
+    for (const eng::GameObject* child : object.children())
+        if (ControlsAtOrBelow(*child)) return true;
+    return false;
+}
+
 }  // namespace
 
 // What collect() looks for: world-space canvases, tap buttons with their pictures and colliders.
 void LotControlsFade::noteChange(eng::GameObject& object, eng::Component* added) {
     if (rescan_ || (&object != &gameObject() && !object.isChildOf(gameObject()))) return;
     if (!added) {
-        rescan_ = object.getComponentInChildren<eng::Canvas>(true) ||
-                  object.getComponentInChildren<Button3D>(true);
+        rescan_ = ControlsAtOrBelow(object);
         return;
     }
     switch (KindOf(*added)) {
