@@ -125,20 +125,62 @@ void Scene::registerAwoken(Component& c) {
 
 // By execution order, then by order of waking: a component enabled again goes back to its place
 // (or stays there, when the running pass has not yet taken it out).
-void Scene::listUpdater(Component& c) {
+std::vector<Component*>::iterator Scene::updateListPlace(const Component& c) {
     const int order = c.executionOrder();
     const unsigned long serial = c.awakeSerial_;
-    auto at = std::lower_bound(
-        updateList_.begin(), updateList_.end(), &c, [order, serial](Component* listed, Component*) {
-            const int listedOrder = listed->executionOrder();
-            return listedOrder != order ? listedOrder < order : listed->awakeSerial_ < serial;
-        });
+    return std::lower_bound(updateList_.begin(), updateList_.end(), &c,
+                            [order, serial](const Component* listed, const Component*) {
+                                const int listedOrder = listed->executionOrder();
+                                return listedOrder != order ? listedOrder < order
+                                                            : listed->awakeSerial_ < serial;
+                            });
+}
+
+void Scene::listUpdater(Component& c) {
+    auto at = updateListPlace(c);
     c.listed_ = true;
     if (at != updateList_.end() && *at == &c) return;
     const std::size_t position = static_cast<std::size_t>(at - updateList_.begin());
     updateList_.insert(at, &c);
     // Listed behind the running pass: it waits for the next one, as it would have in the list.
     if (updating_ && position <= updateIndex_) ++updateIndex_;
+}
+
+void Scene::unlistUpdater(Component& c) {
+    auto at = updateListPlace(c);
+    c.listed_ = false;
+    if (at == updateList_.end() || *at != &c) return;
+    const std::size_t position = static_cast<std::size_t>(at - updateList_.begin());
+    updateList_.erase(at);
+    // The running pass goes on with the entry that now holds its place (the index wraps to
+    // the top of the list and back when it was the first).
+    if (updating_ && position <= updateIndex_) --updateIndex_;
+}
+
+void Scene::reawaken(GameObject& object) {
+    if (!object.alive() || object.activeInHierarchy_) return;
+    std::vector<GameObject*> objs;
+    collectSubtree(object, objs);
+    // The scene's newest objects, as a new copy's would be.
+    for (GameObject* o : objs) {
+        objects_.push_back(std::move(objects_[o->sceneIndex_]));
+        o->sceneIndex_ = objects_.size() - 1;
+        ++emptyPlaces_;
+    }
+    closeUpEmptyPlaces();
+    for (GameObject* o : objs)
+        for (auto& owned : o->components_) {
+            Component& c = *owned;
+            if (!c.alive() || !c.awoken_) continue;
+            // Out of the list first: it is kept in the order of the places it is leaving.
+            unlistUpdater(c);
+            c.started_ = false;
+            c.awakeSerial_ = ++awakeCount_;
+            if (!c.startQueued_) {
+                c.startQueued_ = true;
+                pendingStart_.emplace_back(&c);
+            }
+        }
 }
 
 void Scene::collectSubtree(GameObject& root, std::vector<GameObject*>& out) {
@@ -403,13 +445,16 @@ void Scene::collectGarbage() {
         objects_[o->sceneIndex_].reset();
         ++emptyPlaces_;
     }
-    // The empty places go once they are half the list.
-    if (emptyPlaces_ * 2 > objects_.size()) {
-        std::erase(objects_, nullptr);
-        for (std::size_t i = 0; i < objects_.size(); ++i)
-            objects_[i]->sceneIndex_ = i;
-        emptyPlaces_ = 0;
-    }
+    closeUpEmptyPlaces();
+}
+
+// The empty places go once they are half the list.
+void Scene::closeUpEmptyPlaces() {
+    if (emptyPlaces_ * 2 <= objects_.size()) return;
+    std::erase(objects_, nullptr);
+    for (std::size_t i = 0; i < objects_.size(); ++i)
+        objects_[i]->sceneIndex_ = i;
+    emptyPlaces_ = 0;
 }
 
 // Every awoken component, by execution order, then in the order they woke.

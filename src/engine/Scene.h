@@ -50,6 +50,12 @@ public:
     // Sets the object inactive once `seconds` of scaled game time have passed (a copy kept for
     // reuse instead of destroyed).
     void deactivate(GameObject& object, float seconds);
+    // Makes a copy put away for reuse (inactive, not destroyed) start again as a new copy would:
+    // it becomes the scene's newest objects, its components take new places in the waking
+    // order, after everything woken before (an object's, then its children's), so they update
+    // where a new copy's would, and their Start runs again once the copy is active. Awake does
+    // not run again.
+    void reawaken(GameObject& object);
 
     // Loads a scene: every object is created first, then creation hooks run in creation order,
     // then start hooks, before any frame. The builder is kept for reload().
@@ -127,7 +133,12 @@ private:
     void collectSubtree(GameObject& root, std::vector<GameObject*>& out);
     void performReload();
     void collectGarbage();
+    void closeUpEmptyPlaces();
+    // Where the component's entry is or goes in the update list.
+    std::vector<Component*>::iterator updateListPlace(const Component& component);
     void listUpdater(Component& component);
+    // Takes the component's entry out of the update list, if it is still there.
+    void unlistUpdater(Component& component);
     void clearPendingStarts();  // forgets the waiting Starts, so enabling queues them again
     std::vector<Component*> lifecycleOrder() const;
 

@@ -189,7 +189,8 @@ void Floor::SpawnProduct() {
     eng::GameObject* at = spawnPos.get();
     Factory* f = factory();
     if (!productTemplate || !at || !f) return;
-    eng::GameObject& object = eng::scene().instantiate(*productTemplate, at);
+    eng::GameObject* kept = productPool_.Take(*productTemplate, *at);
+    eng::GameObject& object = kept ? *kept : eng::scene().instantiate(*productTemplate, at);
     Product* product = object.getComponent<Product>();
     if (!product) {
         eng::log::errorf("The product template {0} has no product", productTemplate->name);
@@ -197,8 +198,17 @@ void Floor::SpawnProduct() {
         return;
     }
     product->templateName = productTemplate->name;
+    product->madeFrom = productTemplate.get();
     product->price = floorStat ? floorStat->Value() : 0;
     product->SetupProduct(*this, *f);
+}
+
+void Floor::KeepProduct(Product& product) {
+    productPool_.Keep(product.gameObject(), product.madeFrom);
+}
+
+void Floor::OnDestroy() {
+    productPool_.Clear();
 }
 
 void Floor::SmashPress() {

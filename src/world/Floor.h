@@ -8,11 +8,13 @@
 #include "engine/Object.h"
 #include "engine/Prefab.h"
 #include "values/IValue.h"
+#include "world/ProductPool.h"
 
 namespace smokestack {
 
 class Factory;
 class IncrementalStatEmbedded;
+class Product;
 class WorkerSpeeder;
 
 // One storey of a factory: a levelled stat (value = price of one product, first secondary
@@ -68,6 +70,8 @@ public:
     void PriceAndIndex();
     double GetEarnings(bool includingSpeeders);
     void SpawnProduct();
+    // A product at the end of its run: kept for the next press.
+    void KeepProduct(Product& product);
     void SmashPress();
     void SmashAndReleasePress();
     void PressButton() { OnButtonPress.raise(); }
@@ -85,9 +89,11 @@ public:
     void SetFloorPrice(double price) { floorPrice = price; }
 
     void Update() override;
+    void OnDestroy() override;
 
 private:
     mutable eng::Ref<Factory> factory_;
+    ProductPool productPool_;
     int speedReadFrame_ = -2;  // frame of the last reading of currentSpeed by Update
     double speedRead_ = 0;
 };

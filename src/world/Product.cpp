@@ -39,6 +39,15 @@ void Product::SetupProduct(Floor& f, Factory& fac) {
     floor = eng::Ref<Floor>(&f);
     factory = eng::Ref<Factory>(&fac);
     speeder_ = f.workerSpeeder;
+    if (!fresh_.known) {
+        const eng::Transform& t = transform();
+        fresh_ = {true, t.localPosition(), t.localEulerAngles(), t.localScale(), {}, 0, true};
+        if (eng::SpriteRenderer* r = spriteRenderer.get()) {
+            fresh_.picturePosition = r->transform().localPosition();
+            fresh_.sortingOrder = r->sortingOrder;
+        }
+        if (eng::Rigidbody* body = rb.get()) fresh_.kinematic = body->isKinematic;
+    }
     eng::GameObject* parent = gameObject().parent();
     parentWorld_ = parent ? parent->transform().position() : eng::Vec3{};
     initPos = parentWorld_ + transform().localPosition();
@@ -67,7 +76,7 @@ void Product::Update() {
     const bool autoCollect = GameManager::storageAutoCollect();
     if (!isInStorageRoom && p.y < FALL_HEIGHT) {
         if (autoCollect) {
-            eng::scene().destroy(gameObject());
+            Retire();
             return;
         }
         FallInStorage();
@@ -77,7 +86,40 @@ void Product::Update() {
     // was switched on still land there.
     if (isInStorageRoom && p.y < STORAGE_FLOOR_HEIGHT) {
         fac->PopStorageFallBox();
+        Retire();
+        return;
+    }
+    // A stored product ends its run after a while wherever it is (after this frame's move, as
+    // a delayed end would).
+    if (hasBeenStored && eng::time().timeAsDouble() >= storedDue_) Retire();
+}
+
+void Product::Retire() {
+    if (Floor* f = floor.get())
+        f->KeepProduct(*this);
+    else
         eng::scene().destroy(gameObject());
+}
+
+void Product::PrepareAgain() {
+    hasBeenStored = false;
+    isInStorageRoom = false;
+    detached_ = false;
+    storedDue_ = 0;
+    price = 0;
+    if (!fresh_.known) return;
+    eng::Transform& t = transform();
+    t.setLocalPosition(fresh_.position);
+    t.setLocalEulerAngles(fresh_.euler);
+    t.setLocalScale(fresh_.scale);
+    if (eng::SpriteRenderer* r = spriteRenderer.get()) {
+        r->transform().setLocalPosition(fresh_.picturePosition);
+        r->sortingOrder = fresh_.sortingOrder;
+    }
+    if (eng::Rigidbody* body = rb.get()) {
+        body->isKinematic = fresh_.kinematic;
+        body->velocity = {};
+        body->angularVelocity = {};
     }
 }
 
@@ -103,7 +145,7 @@ void Product::Store() {
     gameObject().setParent(nullptr, true);
     detached_ = true;
     if (eng::Rigidbody* body = rb.get()) body->isKinematic = false;
-    eng::scene().destroy(gameObject(), STORED_LIFETIME);
+    storedDue_ = eng::time().timeAsDouble() + STORED_LIFETIME;
     hasBeenStored = true;
 }
 

@@ -48,11 +48,17 @@ public:
     eng::Ref<eng::Rigidbody> rb;
     std::string templateName;  // the product's name
 
+    const eng::Prefab* madeFrom = nullptr;  // the template it is a copy of
+
     const std::string& productName() const { return templateName; }
     void SetPrice(double value) { price = value; }
+    // Takes the floor and factory; the first time, also notes the placement and state a new
+    // copy has, which PrepareAgain restores.
     void SetupProduct(Floor& floor, Factory& factory);
     void Store();
     void FallInStorage();
+    // Back to how a new copy of its template is, for the floor's next press.
+    void PrepareAgain();
 
     void Update() override;
 
@@ -62,6 +68,19 @@ public:
     static inline std::function<void(eng::GameObject&, const ProductArt&)> decorate;
 
 private:
+    // Ends the run: the floor keeps the product for reuse (destroyed without a floor).
+    void Retire();
+
+    // What a new copy has, noted at its first setup.
+    struct Fresh {
+        bool known = false;
+        eng::Vec3 position, euler, scale{1, 1, 1};
+        eng::Vec3 picturePosition;
+        int sortingOrder = 0;
+        bool kinematic = true;
+    };
+    Fresh fresh_;
+    double storedDue_ = 0;  // game time at which a stored product ends its run at the latest
     float collectX_ = 0;
     eng::Vec3 parentWorld_;  // the spawn point's world position
     bool detached_ = false;  // stored: no longer under the spawn point

@@ -25,10 +25,10 @@ namespace {
 
 int g_products = 0;
 
-// Counts the products made.
+// Counts the products made (a product the floor kept for reuse is enabled again when made).
 class ProductCounter : public eng::Component {
 public:
-    void Awake() override { ++g_products; }
+    void OnEnable() override { ++g_products; }
 };
 
 // A factory with one floor whose press runs at 2 strokes a second: the press with its moving

@@ -29,6 +29,27 @@ struct Counter : eng::Component {
     void Update() override { ++updates; }
 };
 
+// Writes its label at each update (and, when asked, at its Awake and Start), then runs what it
+// is given to do during the pass.
+struct Labelled : eng::Component {
+    std::vector<std::string>* out;
+    std::string label;
+    bool withWaking = false;
+    std::function<void()> during;
+    Labelled(std::vector<std::string>* o, std::string l, bool waking = false)
+        : out(o), label(std::move(l)), withWaking(waking) {}
+    void Awake() override {
+        if (withWaking) out->push_back("awake " + label);
+    }
+    void Start() override {
+        if (withWaking) out->push_back("start " + label);
+    }
+    void Update() override {
+        out->push_back(label);
+        if (during) during();
+    }
+};
+
 int countOf(const std::vector<std::string>& journal, const std::string& entry) {
     return static_cast<int>(std::count(journal.begin(), journal.end(), entry));
 }
@@ -249,22 +270,12 @@ TEST(Scene, UpdateOrderFollowsExecutionOrder) {
 TEST(Scene, ComponentsEnabledAgainUpdateInTheirPlace) {
     TestEngine t;
     std::vector<std::string> order;
-    struct Named : eng::Component {
-        std::vector<std::string>* out;
-        std::string label;
-        std::function<void()> during;
-        Named(std::vector<std::string>* o, std::string l) : out(o), label(std::move(l)) {}
-        void Update() override {
-            out->push_back(label);
-            if (during) during();
-        }
-    };
     auto& a = t.scene().createObject("a");
     auto& b = t.scene().createObject("b");
     auto& c = t.scene().createObject("c");
-    Named& first = a.addComponent<Named>(&order, "a");
-    Named& second = b.addComponent<Named>(&order, "b");
-    Named& third = c.addComponent<Named>(&order, "c");
+    Labelled& first = a.addComponent<Labelled>(&order, "a");
+    Labelled& second = b.addComponent<Labelled>(&order, "b");
+    Labelled& third = c.addComponent<Labelled>(&order, "c");
     t.frame();
     b.setActive(false);
     third.setEnabled(false);
@@ -309,6 +320,39 @@ TEST(Scene, ComponentsEnabledAgainUpdateInTheirPlace) {
     first.during = nullptr;
     t.frame();
     EXPECT_EQ(order, (std::vector<std::string>{"a", "c", "a", "b", "c", "a", "c", "a", "c"}));
+}
+
+// A copy put away and woken again starts again (without a second Awake) and updates after
+// everything woken before it, as a new copy would; woken again during the pass, the pass goes
+// on with the next component.
+TEST(Scene, AReawakenedCopyStartsAgainAsTheNewest) {
+    TestEngine t;
+    std::vector<std::string> log;
+    auto& kept = t.scene().createObject("kept");
+    kept.addComponent<Labelled>(&log, "k", true);
+    t.scene().createObject("kid", &kept).addComponent<Labelled>(&log, "c", true);
+    Labelled& other = t.scene().createObject("other").addComponent<Labelled>(&log, "o", true);
+    t.frame();
+    log.clear();
+    const auto putAwayAndWake = [&] {
+        kept.setActive(false);
+        t.scene().reawaken(kept);
+        kept.setActive(true);
+    };
+    other.during = putAwayAndWake;
+    t.frame();
+    other.during = nullptr;
+    t.frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"k", "c", "o", "start k", "start c", "o", "k", "c"}));
+
+    log.clear();
+    kept.setActive(false);
+    t.frame();
+    t.scene().reawaken(kept);
+    kept.setActive(true);
+    t.frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"o", "start k", "start c", "o", "k", "c"}));
+    EXPECT_EQ(t.scene().findAll<Labelled>().back()->label, "c") << "the newest objects";
 }
 
 TEST(Scene, TransformsComposeThroughParents) {

@@ -162,13 +162,36 @@ TEST_F(WorldTest, AProductIsStoredAtTheCollectPointThenDropsIntoTheStorageRoom) 
     EXPECT_FLOAT_EQ(product->transform().localScale().x, 0.5f);
 
     bool popped = false;
-    while (product) {
+    while (onItsRun(product)) {
         t.frame();
         popped = popped || f.storageFallBox->transform().localScale().x > 1.05f;
     }
     EXPECT_TRUE(popped) << "the storage box pops as the product lands";
     t.frames(3);
     EXPECT_FLOAT_EQ(f.storageFallBox->transform().localScale().x, 1.0f);
+}
+
+// The floor keeps a product at the end of its run and its next press makes it again: as a new
+// copy is, the newest product, under the spawn point, neither stored nor falling.
+TEST_F(WorldTest, AProductAtTheEndOfItsRunIsMadeAgainByALaterPress) {
+    start();
+    lot(0).SetFactory(0);
+    run(3);
+    eng::Ref<Product> product(t.scene().findAll<Product>().front());
+    while (onItsRun(product))
+        t.frame();
+    ASSERT_TRUE(product) << "kept, not destroyed";
+    for (int i = 0; i < 120 && !onItsRun(product); ++i)
+        t.frame();
+    ASSERT_TRUE(onItsRun(product));
+    EXPECT_EQ(t.scene().findAll<Product>().back(), product.get());
+    EXPECT_EQ(product->gameObject().parent(), floor(0, 0).spawnPos.get());
+    EXPECT_NEAR(product->transform().localPosition().x, 0, 0.05);
+    EXPECT_FLOAT_EQ(product->transform().localScale().x, 1.0f);
+    EXPECT_FALSE(product->hasBeenStored);
+    EXPECT_FALSE(product->isInStorageRoom);
+    EXPECT_TRUE(product->rb->isKinematic);
+    EXPECT_EQ(product->rb->velocity.y, 0.0f);
 }
 
 TEST_F(WorldTest, WithTheConveyorProductsVanishBelowTheConveyors) {
@@ -184,7 +207,7 @@ TEST_F(WorldTest, WithTheConveyorProductsVanishBelowTheConveyors) {
     eng::Ref<Product> product(all.front());
     while (product && !product->hasBeenStored)
         t.frame();
-    while (product) {
+    while (onItsRun(product)) {
         EXPECT_FALSE(product->isInStorageRoom);
         t.frame();
     }
@@ -202,9 +225,9 @@ TEST_F(WorldTest, AStoredProductGoesThreeSecondsAfterStoringAtTheLatest) {
     product->rb->useGravity = false;  // it stays where it is
     product->rb->velocity = {};
     run(2.9);
-    EXPECT_TRUE(product);
+    EXPECT_TRUE(onItsRun(product));
     run(0.2);
-    EXPECT_FALSE(product);
+    EXPECT_FALSE(onItsRun(product));
 }
 
 TEST_F(WorldTest, ProductsAlreadyInTheStorageRoomStillLandWhenTheConveyorIsSwitchedOn) {
@@ -218,14 +241,14 @@ TEST_F(WorldTest, ProductsAlreadyInTheStorageRoomStillLandWhenTheConveyorIsSwitc
     ASSERT_TRUE(product);
     setAutoCollect(true);
     bool popped = false;
-    while (product) {
+    while (onItsRun(product)) {
         t.frame();
         popped = popped || f.storageFallBox->transform().localScale().x > 1.05f;
     }
     EXPECT_TRUE(popped);
     // The next product vanishes below the conveyors instead.
     eng::Ref<Product> next(t.scene().findAll<Product>().front());
-    while (next) {
+    while (onItsRun(next)) {
         EXPECT_FALSE(next->isInStorageRoom);
         t.frame();
     }

@@ -180,6 +180,10 @@ int WorldTest::productCount(int lotIndex, int floorIndex) {
     return n;
 }
 
+bool WorldTest::onItsRun(const eng::Ref<Product>& product) {
+    return product && product->gameObject().activeSelf();
+}
+
 smokestack::Floor& WorldTest::secondFloorOfLotOne() {
     start();
     ownLots(2);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/GameHooks.h"
+#include "engine/Object.h"
 #include "engine/content/Content.h"
 #include "engine/content/ContentRegistry.h"
 #include "support/TestEngine.h"
@@ -19,6 +20,7 @@ class IdleManager;
 class Lot;
 class LotSelector;
 class LotsContainer;
+class Product;
 }  // namespace smokestack
 
 namespace world_testing {
@@ -68,6 +70,8 @@ protected:
     // Runs frames of dt until `seconds` of game time have passed.
     void run(double seconds, double dt = 1.0 / 60.0);
     int productCount(int lot, int floor);
+    // Not yet at the end of its run: neither destroyed nor put away for the floor's next press.
+    static bool onItsRun(const eng::Ref<smokestack::Product>& product);
 };
 
 }  // namespace world_testing
