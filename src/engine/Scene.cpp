@@ -163,11 +163,13 @@ void Scene::reawaken(GameObject& object) {
     collectSubtree(object, objs);
     // The scene's newest objects, as a new copy's would be.
     for (GameObject* o : objs) {
-        objects_.push_back(std::move(objects_[o->sceneIndex_]));
+        std::unique_ptr<GameObject> moved = std::move(objects_[o->sceneIndex_]);
+        objects_.push_back(std::move(moved));
         o->sceneIndex_ = objects_.size() - 1;
         ++emptyPlaces_;
     }
     closeUpEmptyPlaces();
+    noteFindable();
     for (GameObject* o : objs)
         for (auto& owned : o->components_) {
             Component& c = *owned;
