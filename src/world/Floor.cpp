@@ -189,13 +189,15 @@ void Floor::SpawnProduct() {
     eng::GameObject* at = spawnPos.get();
     Factory* f = factory();
     if (!productTemplate || !at || !f) return;
-    eng::GameObject* kept = productPool_.Take(*productTemplate, *at);
-    eng::GameObject& object = kept ? *kept : eng::scene().instantiate(*productTemplate, at);
-    Product* product = object.getComponent<Product>();
+    Product* product = productPool_.Take(*productTemplate, *at);
     if (!product) {
-        eng::log::errorf("The product template {0} has no product", productTemplate->name);
-        eng::scene().destroyImmediate(object);
-        return;
+        eng::GameObject& object = eng::scene().instantiate(*productTemplate, at);
+        product = object.getComponent<Product>();
+        if (!product) {
+            eng::log::errorf("The product template {0} has no product", productTemplate->name);
+            eng::scene().destroyImmediate(object);
+            return;
+        }
     }
     product->templateName = productTemplate->name;
     product->madeFrom = productTemplate.get();

@@ -7,7 +7,7 @@
 
 namespace smokestack {
 
-eng::GameObject* ProductPool::Take(const eng::Prefab& product, eng::GameObject& at) {
+Product* ProductPool::Take(const eng::Prefab& product, eng::GameObject& at) {
     if (template_ != &product) {
         Clear();
         template_ = &product;
@@ -26,7 +26,7 @@ eng::GameObject* ProductPool::Take(const eng::Prefab& product, eng::GameObject& 
         p->PrepareAgain();
         eng::scene().reawaken(*o);
         o->setActive(true);
-        return o;
+        return p;
     }
     return nullptr;
 }

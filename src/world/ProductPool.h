@@ -12,6 +12,8 @@ class GameObject;
 
 namespace smokestack {
 
+class Product;
+
 // The products of one floor kept for reuse: a product at the end of its run is put away (made
 // inactive) and the next press shows it again, set as a new copy of its template would be,
 // instead of making and freeing its objects for every product.
@@ -26,7 +28,7 @@ public:
     // A kept product of this template, made ready under `at` like a new copy (its Start runs
     // again); null when none is kept. One put away in this frame waits for the next: until
     // then it reads as gone to whoever watched it.
-    eng::GameObject* Take(const eng::Prefab& product, eng::GameObject& at);
+    Product* Take(const eng::Prefab& product, eng::GameObject& at);
     // Puts the product away, or destroys it when it was made from another template than the
     // one kept or enough are kept.
     void Keep(eng::GameObject& product, const eng::Prefab* madeFrom);
